@@ -1,0 +1,62 @@
+#include "engine/render/gpu/context.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+#include <malloc.h>
+
+#include <string_view>
+
+#include "engine/base/error.h"
+
+namespace modara {
+namespace {
+
+constexpr int kMegabyte = 1 << 20;
+
+// A software renderer frees and reallocates its scratch memory every frame; if the heap hands it
+// back to the kernel in between, the page faults double the frame time.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+}
+
+void OpenSurfacelessContext() {
+  EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+  const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  EGLContext context = eglInitialize(display, nullptr, nullptr)
+                           ? eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version)
+                           : EGL_NO_CONTEXT;
+  if (context == EGL_NO_CONTEXT ||
+      !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+    throw Error("cannot open an OpenGL ES 3 context (EGL error {:#x})", eglGetError());
+  }
+}
+
+}  // namespace
+
+void EnsureGraphics() {
+  static bool ready = false;
+  if (ready) return;
+  KeepFreedMemory();
+  if (glGetString(GL_VERSION) == nullptr) OpenSurfacelessContext();
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  ready = true;
+}
+
+bool IsSoftwareRenderer() {
+  static const bool software = [] {
+    EnsureGraphics();
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+  }();
+  return software;
+}
+
+void FinishDrawing() {
+  EnsureGraphics();
+  glFinish();
+}
+
+}  // namespace modara

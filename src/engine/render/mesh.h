@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/render/color32.h"
+#include "engine/render/gpu/geometry_buffer.h"
+
+namespace modara {
+
+/// What the toon shading knows of a vertex; 255 stands for 1, except in `outline`.
+struct ToonWeights {
+  static constexpr uint8_t kFullOutline = 64;
+
+  uint8_t shade = 0;
+  uint8_t gloss = 0;
+  uint8_t outline = kFullOutline;
+  uint8_t hairShine = 0;
+};
+
+/// The vertex of everything that is drawn with a material.
+struct MeshVertex {
+  /// An empty buffer for vertices of this kind.
+  static GeometryBuffer NewBuffer();
+
+  Vec3 position{0};
+  Vec3 normal = kUp;
+  Vec2 uv{0};
+  Color32 color{255};
+  ToonWeights toon;
+};
+
+/// The joints that move a vertex, heaviest first. The weights add up to 1.
+struct JointWeights {
+  std::array<uint8_t, 4> joints = {};
+  std::array<float, 4> weights = {1, 0, 0, 0};
+};
+
+/// The triangles that share one material, and the vertices that they use.
+struct MeshPart {
+  size_t firstIndex = 0;
+  size_t indexCount = 0;
+  size_t firstVertex = 0;
+  size_t vertexCount = 0;
+};
+
+/// The contents of a mesh. A triangle's front is where cross(b - a, c - a) points.
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  /// None: all triangles are one part.
+  std::vector<MeshPart> parts = {};
+  /// For a skinned mesh: one for each vertex, and one for each joint.
+  std::vector<JointWeights> jointWeights = {};
+  std::vector<Mat4> inverseBindMatrices = {};
+};
+
+/// Triangles that any number of visuals can show. They reach the GPU when they are first drawn.
+class Mesh {
+ public:
+  /// Throws when an index, a part or a joint is out of range.
+  explicit Mesh(MeshData data);
+
+  const MeshData& Data() const { return data; }
+  const Bounds& LocalBounds() const { return bounds; }
+  bool IsSkinned() const { return !data.jointWeights.empty(); }
+  /// The joints that move at least one vertex.
+  const std::vector<uint8_t>& UsedJoints() const { return usedJoints; }
+
+  /// One colour for each vertex; white where the model gave none.
+  std::vector<Color> Colors() const;
+  /// Throws unless there is one for each vertex. A mesh given any transparency in this way is
+  /// blended, whatever its materials say.
+  void SetColors(std::span<const Color> colors);
+  bool IsFaded() const { return faded; }
+
+  GeometryBuffer& Geometry() const;
+
+ private:
+  MeshData data;
+  Bounds bounds;
+  std::vector<uint8_t> usedJoints;
+  bool faded = false;
+  mutable GeometryBuffer geometry = MeshVertex::NewBuffer();
+  mutable bool uploaded = false;
+};
+
+}  // namespace modara

@@ -1,0 +1,143 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <fstream>
+#include <string_view>
+#include <utility>
+
+#include "engine/base/error.h"
+#include "engine/render/gpu/context.h"
+
+namespace modara {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kPngWidthAt = 16;
+constexpr size_t kPngHeightAt = 20;
+constexpr size_t kPngHeaderSize = 24;
+
+int BigEndianAt(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+  return static_cast<int>(value);
+}
+
+size_t BytesPerPixel(Texture::Format format) { return format == Texture::Format::Red ? 1 : 4; }
+
+std::span<const uint8_t> BytesOf(const Image& image) {
+  return {reinterpret_cast<const uint8_t*>(image.Pixels().data()),
+          image.Pixels().size() * sizeof(Color32)};
+}
+
+bool Covers(PixelRect outer, PixelRect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+void Premultiply(std::span<uint8_t> rgba) {
+  for (size_t at = 0; at < rgba.size(); at += 4) {
+    const int alpha = rgba[at + 3];
+    if (alpha == 255) continue;
+    for (size_t i = at; i < at + 3; ++i) rgba[i] = (rgba[i] * alpha + 127) / 255;
+  }
+}
+
+GLuint SamplerFor(Sampling sampling) {
+  static std::array<GLuint, 4> samplers = {};
+  GLuint& sampler = samplers[sampling.repeat * 2 + sampling.mipmaps];
+  if (sampler == 0) {
+    glGenSamplers(1, &sampler);
+    const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                        sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
+  return sampler;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format)
+    : width(width), height(height), format(format) {
+  if (width <= 0 || height <= 0) throw Error("a texture cannot be {} x {} pixels", width, height);
+}
+
+Texture::Texture(const Image& image) : Texture(image.Width(), image.Height()) { Update(image); }
+
+Texture::Texture(std::string pngFile) : file(std::move(pngFile)) {
+  std::string header(kPngHeaderSize, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(header.data(), kPngHeaderSize) ||
+      !header.starts_with(kPngSignature)) {
+    throw Error("{}: not a readable PNG file", file);
+  }
+  width = BigEndianAt(header, kPngWidthAt);
+  height = BigEndianAt(header, kPngHeightAt);
+}
+
+Texture::~Texture() {
+  if (id != 0) glDeleteTextures(1, &id);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& file) {
+  return std::make_shared<Texture>(file);
+}
+
+void Texture::Update(PixelRect area, std::span<const uint8_t> bytes) {
+  if (area.width < 0 || area.height < 0 || !Covers({0, 0, width, height}, area) ||
+      bytes.size() != BytesPerPixel(format) * area.width * area.height) {
+    throw Error("{} bytes for {} x {} pixels at ({}, {}) do not fit a texture of {} x {}",
+                bytes.size(), area.width, area.height, area.x, area.y, width, height);
+  }
+  // Updates would pile up in a run that seldom draws.
+  std::erase_if(pending, [area](const Patch& patch) { return Covers(area, patch.area); });
+  pending.push_back({area, {bytes.begin(), bytes.end()}});
+}
+
+void Texture::Update(const Image& image, int left, int top) {
+  Update({left, top, image.Width(), image.Height()}, BytesOf(image));
+}
+
+void Texture::Create() const {
+  Patch whole{{0, 0, width, height}, {}};
+  if (file.empty()) {
+    whole.bytes.resize(BytesPerPixel(format) * width * height);
+  } else {
+    const Image image = Image::Load(file);
+    whole.bytes.assign(BytesOf(image).begin(), BytesOf(image).end());
+  }
+  pending.insert(pending.begin(), std::move(whole));
+  const bool red = format == Format::Red;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  // Otherwise the driver sets memory aside for mip levels that may never be wanted.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, width, height, 0, red ? GL_RED : GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+}
+
+void Texture::Upload(Patch& patch) const {
+  if (format == Format::Rgba) Premultiply(patch.bytes);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, patch.area.x, patch.area.y, patch.area.width, patch.area.height,
+                  format == Format::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
+  hasMipmaps = false;
+}
+
+void Texture::Bind(int unit, Sampling sampling) const {
+  EnsureGraphics();
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (id == 0) Create();
+  glBindTexture(GL_TEXTURE_2D, id);
+  for (Patch& patch : pending) Upload(patch);
+  pending.clear();
+  if (sampling.mipmaps && !hasMipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    hasMipmaps = true;
+  }
+  glBindSampler(unit, SamplerFor(sampling));
+}
+
+}  // namespace modara

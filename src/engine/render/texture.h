@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace modara {
+
+/// How a texture is read. Filtering is always linear.
+struct Sampling {
+  bool repeat = false;
+  /// Reads the nearest mip level; the levels are made when first needed.
+  bool mipmaps = false;
+};
+
+/// A picture that can be drawn with. Everything but `Bind` works with no graphics context: pixels
+/// reach the GPU, and a file is decoded, only when the texture is first bound. Shaders read colours
+/// premultiplied by alpha, and (0, 0) is the top left corner.
+class Texture {
+ public:
+  enum class Format { Rgba, Red };
+
+  /// A texture of zeroes, to be filled by `Update`.
+  Texture(int width, int height, Format format = Format::Rgba);
+  explicit Texture(const Image& image);
+  /// Reads only the size of a PNG file; throws when the file is missing or is no PNG.
+  explicit Texture(std::string pngFile);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// How `LoadAsset<Texture>` finds and reads one.
+  static constexpr const char* kExtension = ".png";
+  static std::shared_ptr<Texture> Load(const std::string& file);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  /// Replaces the pixels of `area` (from the top left; it must lie inside) with tightly packed
+  /// rows: one byte a pixel for `Red`, four with straight alpha for `Rgba`.
+  void Update(PixelRect area, std::span<const uint8_t> bytes);
+  /// The same for an `Rgba` texture, with the picture's top left corner at (left, top).
+  void Update(const Image& image, int left = 0, int top = 0);
+
+  void Bind(int unit, Sampling sampling) const;
+
+ private:
+  struct Patch {
+    PixelRect area;
+    std::vector<uint8_t> bytes;
+  };
+
+  void Create() const;
+  void Upload(Patch& patch) const;
+
+  int width = 0;
+  int height = 0;
+  Format format = Format::Rgba;
+  std::string file;
+  mutable std::vector<Patch> pending;
+  mutable unsigned id = 0;
+  mutable bool hasMipmaps = false;
+};
+
+}  // namespace modara
