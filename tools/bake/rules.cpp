@@ -1,0 +1,23 @@
+#include "bake/plain/plain_rules.h"
+#include "bake/rule.h"
+#include "bake/sprites/sprite_rules.h"
+
+namespace modara::bake {
+
+std::vector<Rule> AllRules() {
+  return {
+      JsonRule("prefab", "prefab"),
+      JsonRule("scene", "vantis"),
+      JsonRule("mat", "mat"),
+      JsonRule("anim", "anim"),
+      JsonRule("controller", "controller"),
+      JsonRule("asset", "asset"),
+      AssetTableRule(),
+      SharedArtRule(),
+      // These two take whatever is left of Atlases/ and of the SVG files, so they stay last.
+      AtlasRule(),
+      TextureRule(),
+  };
+}
+
+}  // namespace modara::bake
