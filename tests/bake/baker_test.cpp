@@ -6,9 +6,9 @@
 
 #include "bake/driver/disk.h"
 #include "bake/plain/plain_rules.h"
-#include "bake/sprites/bitmap.h"
 #include "bake/sprites/sprite_rules.h"
 #include "engine/base/files.h"
+#include "engine/render/image.h"
 
 namespace modara::bake {
 namespace {
@@ -27,7 +27,9 @@ class BakerTest : public testing::Test {
   }
   void Delete(const std::string& file) { std::filesystem::remove(root + "/" + file); }
   std::string Baked(const std::string& file) { return ReadFile(root + "/assets/" + file); }
-  BakeReport Run() { return Bake({root, root + "/content", root + "/assets", root + "/s"}, rules, 2); }
+  BakeReport Run() {
+    return Bake({root, root + "/content", root + "/assets", root + "/s"}, rules, 2);
+  }
 
   /// A .list file names another source, which is copied.
   static void CopyListed(Job& job) {
@@ -83,10 +85,12 @@ TEST_F(BakerTest, NamesEachFaultUntilItIsMended) {
 
 TEST_F(BakerTest, PacksSheetsAndPicturesIntoAnAtlasThatTheAssetTableLists) {
   const auto takePicture = [](Job& job) {
-    job.WriteSource(job.Stem() + ".png", EncodePng(Bitmap(9, 6)));
+    job.WriteSource(job.Stem() + ".png", Image(9, 6).EncodePng());
   };
   rules = {{.name = "p", .stage = Stage::Pictures, .claim = EachFile(".shot"), .bake = takePicture},
-           SharedArtRule(), AtlasRule(), AssetTableRule()};
+           SharedArtRule(),
+           AtlasRule(),
+           AssetTableRule()};
   Put("Art/Palette.json", R"({"red": ["#f00", "#f00", "#f00", "#f00"],
                               "blue": ["#00f", "#00f", "#00f", "#00f"]})");
   Put("Art/Box.defs.svg", R"(<svg><rect id="box" width="8" height="4" opacity=".5"/></svg>)");
@@ -102,11 +106,11 @@ TEST_F(BakerTest, PacksSheetsAndPicturesIntoAnAtlasThatTheAssetTableLists) {
   EXPECT_EQ(blue["border"].As<Vec4>(), Vec4(2, 1, 2, 1));
   const auto rect = blue["rect"].As<std::vector<int>>();
   EXPECT_THAT(rect, ElementsAre(testing::_, testing::_, 30, 18));
-  const Bitmap page =
-      DecodePng(Baked("Atlases/" + atlas["pages"].At(blue["page"].As<int>()).As<std::string>()));
+  const Image page = Image::Decode(
+      Baked("Atlases/" + atlas["pages"].At(blue["page"].As<int>()).As<std::string>()));
   const auto pixel = [&](int x) {
-    const uint8_t* at = page.At(rect[0] + x, rect[1] + 9);
-    return std::vector<int>(at, at + Bitmap::kChannels);
+    const Color32 at = page.At(rect[0] + x, rect[1] + 9);
+    return std::vector<int>{at.r, at.g, at.b, at.a};
   };
   EXPECT_THAT(pixel(3), ElementsAre(0, 0, 255, 128));
   EXPECT_THAT(pixel(2), ElementsAre(0, 0, 255, 0));

@@ -32,7 +32,9 @@ std::string Job::ReadText(const std::string& path) {
   return ReadFile(workspace.FileOf({Topic::Source, path}));
 }
 
-JsonView Job::ReadJson(const std::string& path) { return JsonView::Parse(ReadText(path), "content/" + path); }
+JsonView Job::ReadJson(const std::string& path) {
+  return JsonView::Parse(ReadText(path), "content/" + path);
+}
 
 std::vector<std::string> Job::List(const std::string& folder, const std::string& suffix) {
   const std::string pattern = (folder.empty() ? "*" : folder + "/*") + suffix;

@@ -19,7 +19,9 @@ int main(int argc, char** argv) try {
   std::string out;
   int threads = static_cast<int>(std::thread::hardware_concurrency());
   CLI::App app("Bakes the content into the assets folder, redoing only what has changed.", "bake");
-  app.add_option("--content", content, "The content folder, beside tools/")->required()->check(CLI::ExistingDirectory);
+  app.add_option("--content", content, "The content folder, beside tools/")
+      ->required()
+      ->check(CLI::ExistingDirectory);
   app.add_option("--out", out, "The assets folder")->required();
   app.add_option("-j,--threads", threads)->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);

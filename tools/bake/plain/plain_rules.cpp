@@ -22,7 +22,8 @@ std::optional<int> IdOf(const std::string& file) {
   int id = 0;
   const char* end = stem.data() + stem.size();
   const auto [stop, fault] = std::from_chars(stem.data() + mark + 1, end, id);
-  if (fault != std::errc() || stop != end) throw ContentError("{}: what follows the # is no asset id", file);
+  if (fault != std::errc() || stop != end)
+    throw ContentError("{}: what follows the # is no asset id", file);
   return id;
 }
 

@@ -26,7 +26,8 @@ Element::Element(std::string_view text, size_t start) : text(text), start(start)
   do {
     contentsEnd = text.find('<', end);
     const size_t close = text.find('>', contentsEnd);
-    if (close == kNowhere) throw ContentError("never closed: {}", text.substr(start, contents - start));
+    if (close == kNowhere)
+      throw ContentError("never closed: {}", text.substr(start, contents - start));
     end = close + 1;
     if (contentsEnd == start) contents = end;
     if (text[contentsEnd + 1] == '/') {

@@ -16,25 +16,25 @@ constexpr int kGrid = 4;
 
 int CellSide(int pixels) { return (pixels + 2 * kMargin + kGrid - 1) / kGrid * kGrid; }
 
-bool IsLarge(const Bitmap& bitmap) {
-  return bitmap.width * bitmap.height >= kLargeArea ||
-         CellSide(std::max(bitmap.width, bitmap.height)) > kPageSide;
+bool IsLarge(const Image& image) {
+  return image.Width() * image.Height() >= kLargeArea ||
+         CellSide(std::max(image.Width(), image.Height())) > kPageSide;
 }
 
 Page Compose(std::vector<Placement> placements) {
   int width = 0;
   int height = 0;
   for (const auto& [sprite, x, y] : placements) {
-    width = std::max(width, x - kMargin + CellSide(sprite->bitmap.width));
-    height = std::max(height, y - kMargin + CellSide(sprite->bitmap.height));
+    width = std::max(width, x - kMargin + CellSide(sprite->image.Width()));
+    height = std::max(height, y - kMargin + CellSide(sprite->image.Height()));
   }
-  Page page{Bitmap(width, height), std::move(placements)};
+  Page page{Image(width, height), std::move(placements)};
   for (const auto& [sprite, x, y] : page.placements) {
-    const Bitmap& from = sprite->bitmap;
-    for (int v = -kMargin; v < CellSide(from.height) - kMargin; ++v) {
-      for (int u = -kMargin; u < CellSide(from.width) - kMargin; ++u) {
-        std::copy_n(from.At(std::clamp(u, 0, from.width - 1), std::clamp(v, 0, from.height - 1)),
-                    Bitmap::kChannels, page.bitmap.At(x + u, y + v));
+    const Image& from = sprite->image;
+    for (int v = -kMargin; v < CellSide(from.Height()) - kMargin; ++v) {
+      for (int u = -kMargin; u < CellSide(from.Width()) - kMargin; ++u) {
+        page.image.At(x + u, y + v) =
+            from.At(std::clamp(u, 0, from.Width() - 1), std::clamp(v, 0, from.Height() - 1));
       }
     }
   }
@@ -44,15 +44,15 @@ Page Compose(std::vector<Placement> placements) {
 /// Fills rows from the left, tallest sprites first.
 void PackGroup(std::vector<const Sprite*> sprites, std::vector<Page>& pages) {
   std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite* a, const Sprite* b) {
-    return a->bitmap.height > b->bitmap.height;
+    return a->image.Height() > b->image.Height();
   });
   std::vector<Placement> placements;
   int x = 0;
   int y = 0;
   int rowEnd = 0;
   for (const Sprite* sprite : sprites) {
-    const int width = CellSide(sprite->bitmap.width);
-    const int height = CellSide(sprite->bitmap.height);
+    const int width = CellSide(sprite->image.Width());
+    const int height = CellSide(sprite->image.Height());
     if (x + width > kPageSide) {
       x = 0;
       y = rowEnd;
@@ -75,8 +75,8 @@ std::vector<Page> PackPages(const std::vector<Sprite>& sprites) {
   std::vector<Page> pages;
   std::map<std::string, std::vector<const Sprite*>> groups;
   for (const Sprite& sprite : sprites) {
-    if (IsLarge(sprite.bitmap)) {
-      pages.push_back({sprite.bitmap, {{&sprite}}});
+    if (IsLarge(sprite.image)) {
+      pages.push_back({sprite.image, {{&sprite}}});
     } else {
       groups[sprite.group].push_back(&sprite);
     }

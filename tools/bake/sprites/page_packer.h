@@ -14,7 +14,7 @@ struct Placement {
 };
 
 struct Page {
-  Bitmap bitmap;
+  Image image;
   std::vector<Placement> placements;
 };
 

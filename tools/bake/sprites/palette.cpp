@@ -42,10 +42,9 @@ Palette::Palette(Job& job) {
     }
     colours[name + ".face"] = fmt::format("url(#{}-face)", name);
     allRamps += name + " ";
-    gradients += fmt::format(
-        R"(<linearGradient id="{}-face" x2="0" y2="1"><stop stop-color="{}"/>)"
-        R"(<stop offset="1" stop-color="{}"/></linearGradient>)",
-        name, colours[name + ".light"], colours[name + ".base"]);
+    gradients += fmt::format(R"(<linearGradient id="{}-face" x2="0" y2="1"><stop stop-color="{}"/>)"
+                             R"(<stop offset="1" stop-color="{}"/></linearGradient>)",
+                             name, colours[name + ".light"], colours[name + ".base"]);
   }
 }
 
@@ -70,7 +69,8 @@ std::string Palette::Repeat(const std::string& element, const std::string& id,
   std::string copies;
   std::istringstream ramps(rampList);
   for (std::string ramp; ramps >> ramp;) {
-    if (!colours.contains(ramp + ".face")) throw ContentError("{}: {} has no ramp \"{}\"", id, kSource, ramp);
+    if (!colours.contains(ramp + ".face"))
+      throw ContentError("{}: {} has no ramp \"{}\"", id, kSource, ramp);
     std::string copy = element;
     copy.insert(copy.find(idAttribute) + idAttribute.size(), "_" + ramp);
     copies += ReplaceNames(std::move(copy), [&](const std::string& name) {

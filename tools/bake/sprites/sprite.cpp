@@ -23,7 +23,8 @@ std::array<float, 4> FourNumbers(const Element& element, const char* attribute) 
   for (float number = 0; in >> number;) numbers.push_back(number);
   if (numbers.size() <= 1) numbers.resize(4, numbers.empty() ? 0 : numbers.front());
   if (!in.eof() || numbers.size() != 4) {
-    throw ContentError("{}=\"{}\" must be one number or four", attribute, element.Attribute(attribute));
+    throw ContentError("{}=\"{}\" must be one number or four", attribute,
+                       element.Attribute(attribute));
   }
   return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
@@ -34,10 +35,11 @@ Sprite Draw(const Element& element, const Box& box, std::string_view body) {
   sprite.border = FourNumbers(element, "data-border");
   const auto [x, y, width, height] = box;
   if (sprite.border[0] + sprite.border[2] > width || sprite.border[1] + sprite.border[3] > height) {
-    throw ContentError("data-border=\"{}\" is more than the sprite's size", element.Attribute("data-border"));
+    throw ContentError("data-border=\"{}\" is more than the sprite's size",
+                       element.Attribute("data-border"));
   }
   const auto [left, top, right, bottom] = sprite.padding;
-  sprite.bitmap = RenderSvg(
+  sprite.image = RenderSvg(
       fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
                   R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="{2}" height="{3}" )"
                   R"(viewBox="{0} {1} {2} {3}" stroke-linejoin="round" stroke-linecap="round" )"
@@ -62,9 +64,9 @@ std::vector<Sprite> ReadSvgSprites(Job& job, const std::string& path) {
     from = element->ContentsStart();
     const std::string id = element->Attribute("id");
     if (id.empty()) throw ContentError("an element with {} needs an id", kBoxAttribute);
-    sprites.push_back(Draw(
-        *element, FourNumbers(*element, kBoxAttribute),
-        fmt::format(R"(<defs>{}</defs><use href="#{}"/>)", Element::Root(document).Contents(), id)));
+    sprites.push_back(Draw(*element, FourNumbers(*element, kBoxAttribute),
+                           fmt::format(R"(<defs>{}</defs><use href="#{}"/>)",
+                                       Element::Root(document).Contents(), id)));
     sprites.back().name = id;
     sprites.back().group = path;
   }
@@ -79,7 +81,7 @@ std::vector<Sprite> ReadSprites(Job& job, const std::string& path) try {
   if (path.ends_with(".svg")) {
     sprites = ReadSvgSprites(job, path);
   } else if (path.ends_with(".png")) {
-    sprites.emplace_back().bitmap = DecodePng(job.ReadText(path));
+    sprites.emplace_back().image = Image::Decode(job.ReadText(path));
   } else {
     throw ContentError("an atlas holds only SVG files and pictures");
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bake/job.h"
-#include "bake/sprites/bitmap.h"
+#include "engine/render/image.h"
 
 namespace modara::bake {
 
@@ -20,8 +20,8 @@ struct Sprite {
   std::string name;
   /// Sprites of one group share pages: those of one sheet, or all that have a file of their own.
   std::string group;
-  Bitmap bitmap;
-  /// The part of the bitmap that lies outside the sprite's rectangle, for its shadow.
+  Image image;
+  /// The part of the image that lies outside the sprite's rectangle, for its shadow.
   Insets padding = {};
   /// What nine-slicing leaves unstretched, measured from the sprite's rectangle.
   Insets border = {};

@@ -17,7 +17,7 @@ constexpr const char* kCode = "tools/bake/sprites";
 Json Describe(const Placement& placement, size_t page) {
   const Sprite& sprite = *placement.sprite;
   Json entry = {{"page", page},
-                {"rect", {placement.x, placement.y, sprite.bitmap.width, sprite.bitmap.height}}};
+                {"rect", {placement.x, placement.y, sprite.image.Width(), sprite.image.Height()}}};
   if (sprite.padding != Insets{}) entry["padding"] = sprite.padding;
   if (sprite.border != Insets{}) entry["border"] = sprite.border;
   return entry;
@@ -37,7 +37,7 @@ void BakeAtlas(Job& job) {
       entries[name] = Describe(placement, pages.size());
     }
     const std::string file = fmt::format("{}.{}.png", job.Source(), pages.size());
-    job.Write(file, EncodePng(page.bitmap));
+    job.Write(file, page.image.EncodePng());
     pages.push_back(file.substr(file.rfind('/') + 1));
   }
   const Json atlas = {{"scale", kAtlasScale}, {"pages", pages}, {"sprites", entries}};
@@ -45,7 +45,7 @@ void BakeAtlas(Job& job) {
 }
 
 void BakeTexture(Job& job) {
-  job.Write(job.Stem() + ".png", EncodePng(RenderSvg(ReadSvg(job, job.Source()))));
+  job.Write(job.Stem() + ".png", RenderSvg(ReadSvg(job, job.Source())).EncodePng());
 }
 
 }  // namespace

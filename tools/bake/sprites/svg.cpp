@@ -2,8 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <set>
 
@@ -25,18 +25,28 @@ constexpr std::string_view kIncludeEnd = "?>";
 }
 
 /// Cairo keeps each pixel as one premultiplied ARGB word.
-void Unpremultiply(Bitmap& bitmap) {
-  for (size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
-    uint8_t* pixel = &bitmap.pixels[i];
-    uint32_t word = 0;
-    std::memcpy(&word, pixel, sizeof word);
-    const uint32_t alpha = word >> 24;
-    if (alpha == 0) continue;
-    for (int channel = 0; channel < 3; ++channel) {
-      const uint32_t value = (word >> (16 - 8 * channel)) & 0xff;
-      pixel[channel] = static_cast<uint8_t>((value * 255 + alpha / 2) / alpha);
+Color32 FromCairo(uint32_t word) {
+  const uint32_t alpha = word >> 24;
+  if (alpha == 0) return {0, 0, 0, 0};
+  const auto channel = [&](int shift) {
+    return static_cast<uint8_t>((((word >> shift) & 0xff) * 255 + alpha / 2) / alpha);
+  };
+  return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
+}
+
+/// Gives transparent pixels the colour of their neighbours, so that filtering leaves no dark rim.
+void BleedColours(Image& image) {
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.At(x, y).a != 0) continue;
+      Color32 strongest = image.At(x, y);
+      for (int v = std::max(y - 1, 0); v <= std::min(y + 1, image.Height() - 1); ++v) {
+        for (int u = std::max(x - 1, 0); u <= std::min(x + 1, image.Width() - 1); ++u) {
+          if (image.At(u, v).a > strongest.a) strongest = image.At(u, v);
+        }
+      }
+      image.At(x, y) = {strongest.r, strongest.g, strongest.b, 0};
     }
-    pixel[3] = static_cast<uint8_t>(alpha);
   }
 }
 
@@ -61,7 +71,7 @@ std::string TakeIncludes(Job& job, std::string svg, std::set<std::string>& inclu
 
 }  // namespace
 
-Bitmap RenderSvg(std::string_view svg, float scale) {
+Image RenderSvg(std::string_view svg, float scale) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
@@ -73,22 +83,24 @@ Bitmap RenderSvg(std::string_view svg, float scale) {
       viewport.width <= 0 || viewport.height <= 0) {
     throw ContentError("the svg element needs a width and a height");
   }
-  Bitmap bitmap(static_cast<int>(std::ceil(viewport.width * scale)),
-                static_cast<int>(std::ceil(viewport.height * scale)));
+  const int width = static_cast<int>(std::ceil(viewport.width * scale));
+  const int height = static_cast<int>(std::ceil(viewport.height * scale));
 
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
-                                          bitmap.height, bitmap.width * Bitmap::kChannels);
+  std::vector<uint32_t> words(static_cast<size_t>(width) * height);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32, width, height,
+      width * static_cast<int>(sizeof(uint32_t)));
   cairo_t* cairo = cairo_create(surface);
-  cairo_scale(cairo, bitmap.width / viewport.width, bitmap.height / viewport.height);
+  cairo_scale(cairo, width / viewport.width, height / viewport.height);
   const bool drawn = rsvg_handle_render_document(handle.get(), cairo, &viewport, &error);
   cairo_destroy(cairo);
   cairo_surface_destroy(surface);
   if (!drawn) FailWith(error);
 
-  Unpremultiply(bitmap);
-  BleedColours(bitmap);
-  return bitmap;
+  Image image(width, height);
+  std::transform(words.begin(), words.end(), &image.At(0, 0), FromCairo);
+  BleedColours(image);
+  return image;
 }
 
 std::string SvgSource::Document() const {

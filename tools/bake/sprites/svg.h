@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "bake/job.h"
-#include "bake/sprites/bitmap.h"
+#include "engine/render/image.h"
 
 namespace modara::bake {
 
 /// Draws an SVG document at `scale` pixels for each unit of its width and height. Throws when the
 /// text is no SVG or has no size.
-Bitmap RenderSvg(std::string_view svg, float scale = 1);
+Image RenderSvg(std::string_view svg, float scale = 1);
 
 /// An SVG source with the palette's names filled in.
 struct SvgSource {
