@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace modara {
+
+/// The outlines of one rendering, as one draw. An outline is the inside of a slightly larger copy
+/// of its mesh. Only the band along the silhouette can show, so only that is built, which saves
+/// most of what a second pass over the mesh would cost.
+class OutlineBatch {
+ public:
+  OutlineBatch();
+
+  void Clear();
+
+  /// Adds the outline of one part of a mesh whose centre is at `depth`.
+  void Add(const View& view, std::span<const MeshVertex> meshVertices,
+           std::span<const uint32_t> meshIndices, const MeshPart& part, const Material& material,
+           const Mat4& toWorld, float depth);
+
+  bool IsEmpty() const { return indices.empty(); }
+  /// Uploads what has been added.
+  MeshDraw Finish();
+
+ private:
+  Material ink;
+  GeometryBuffer geometry = MeshVertex::NewBuffer();
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  /// For each vertex of the part being added: how it faces the eye, and its place in `vertices`.
+  std::vector<uint8_t> sides;
+  std::vector<uint32_t> copies;
+};
+
+}  // namespace modara

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <compare>
+
+#include "engine/render/gpu/program.h"
+
+namespace modara {
+
+/// What a material needs of the shaders. Each combination is a program of its own, since a
+/// software renderer pays for every branch at every pixel.
+struct SurfaceFeatures {
+  bool litVertices = false;
+  bool litPixels = false;
+  bool overlayTexture = false;
+  bool multiplyTexture = false;
+  bool blended = false;
+
+  friend auto operator<=>(const SurfaceFeatures&, const SurfaceFeatures&) = default;
+};
+
+/// The program that draws `MeshVertex` instances with these features.
+Program& SurfaceProgram(SurfaceFeatures features);
+
+}  // namespace modara
