@@ -85,6 +85,12 @@ void JsonView::Fail(std::string_view problem) const {
   throw ContentError("{}: {}: {}", File(), path, problem);
 }
 
+JsonView JsonView::Labelled(std::string place) const {
+  JsonView view = *this;
+  view.path = std::move(place);
+  return view;
+}
+
 const Json& JsonView::Raw() const {
   Expect(value != nullptr, "a value");
   return *value;

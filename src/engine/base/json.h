@@ -73,6 +73,9 @@ class JsonView {
   /// Throws "file: key: problem".
   [[noreturn]] void Fail(std::string_view problem) const;
 
+  /// The same value, with `place` standing for its key in errors.
+  JsonView Labelled(std::string place) const;
+
   const Json& Raw() const;
   /// The value as compact JSON text.
   std::string Dump() const;

@@ -8,12 +8,11 @@
 namespace modara {
 namespace {
 
-using Seconds = std::chrono::duration<double>;
+using Duration = std::chrono::duration<double>;
 
 /// After a stall the game goes on from where it was, instead of racing to catch up.
 constexpr double kLongestFrame = 0.1;
 constexpr double kStepSeconds = 0.02;
-constexpr double kRounding = 1e-9;
 
 struct FrameClock {
   int64_t frame = 0;
@@ -38,12 +37,12 @@ double Time::Unscaled() { return frames.unscaled; }
 
 double Time::Real() {
   if (IsVirtual()) return virtualSeconds;
-  return Seconds(std::chrono::steady_clock::now() - realStart).count();
+  return Duration(std::chrono::steady_clock::now() - realStart).count();
 }
 
 double Time::Calendar() {
   if (virtualCalendarStart) return *virtualCalendarStart + virtualSeconds;
-  return Seconds(std::chrono::system_clock::now().time_since_epoch()).count();
+  return Duration(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 int Time::UtcOffset() {

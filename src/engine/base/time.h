@@ -11,6 +11,9 @@ class Time {
   /// The length of a physics step, in scaled seconds.
   static constexpr float kStep = 0.02f;
 
+  /// Times that differ by less than this count as equal, so that 45 frames make one second.
+  static constexpr double kRounding = 1e-5;
+
   /// The scaled length of this frame; `kStep` inside a physics step.
   static float Delta();
   static float UnscaledDelta();

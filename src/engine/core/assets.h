@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace modara {
+
+/// Shared, read-only content: a mesh, a texture, a clip.
+template <class T>
+using Asset = std::shared_ptr<const T>;
+
+/// Finds and caches baked content. An asset's path is relative to the assets folder and has no
+/// extension ("Models/Gate#3001"); its type knows which files to read. Main loop only.
+class Assets {
+ public:
+  /// The asset at `path`, made by `static Asset<T> T::Load(const std::string& path)` unless it is
+  /// cached. Never null: a missing or malformed file is a `ContentError` that names it.
+  template <class T>
+  static Asset<T> Load(const std::string& path) {
+    if (auto cached = Cached(typeid(T), path)) return std::static_pointer_cast<const T>(cached);
+    Asset<T> loaded = T::Load(path);
+    Keep(typeid(T), path, loaded);
+    return loaded;
+  }
+
+  /// The file on disk for a path and an extension with its dot.
+  static std::string File(std::string_view path, std::string_view extension);
+  static bool Exists(std::string_view path, std::string_view extension);
+
+  /// Drops the cached assets that nothing else holds.
+  static void UnloadUnused();
+
+ private:
+  friend class Engine;
+
+  static Asset<void> Cached(std::type_index type, const std::string& path);
+  static void Keep(std::type_index type, const std::string& path, Asset<void> asset);
+  static void Clear();
+};
+
+}  // namespace modara

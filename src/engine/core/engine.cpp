@@ -1,0 +1,131 @@
+#include "engine/core/engine.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "engine/base/error.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/core/assets.h"
+#include "engine/core/system.h"
+#include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/step_smoothing.h"
+#include "engine/time/routine_runner.h"
+#include "engine/time/timer.h"
+
+namespace modara {
+namespace {
+
+Engine* current = nullptr;
+
+/// Otherwise glibc gives the software renderer's scratch memory back to the kernel after every
+/// frame and faults it in again, which more than doubles the frame time.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
+  if (current) throw Error("An engine is already running.");
+  current = this;
+  KeepFreedMemory();
+  Time::Reset(options.virtualStart);
+  Random::Seed(options.seed ? *options.seed : std::random_device()());
+  Input::Reset();
+}
+
+Engine::~Engine() {
+  shuttingDown = true;
+  Lifecycle::NotifyQuit();
+  Systems::Run(Phase::Save);
+  Scenes::Clear();
+  Systems::Run(Phase::Save);
+
+  RoutineRunner::Clear();
+  Timer::Clear();
+  Lifecycle::Clear();
+  Assets::Clear();
+  Systems::Clear();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw Error("No engine is running.");
+  return *current;
+}
+
+bool Engine::IsRunning() { return current != nullptr; }
+
+void Engine::RunFrame(double seconds, Picture picture) {
+  if (paused) {
+    Time::Skip(seconds);
+    return;
+  }
+  Time::BeginFrame(seconds);
+  Scenes::FinishLoads();
+  Systems::Run(Phase::Deliver);
+
+  Input::BeginFrame();
+  Systems::Run(Phase::Input);
+  RunPhysicsSteps();
+
+  Lifecycle::RunStarts();
+  Lifecycle::Run(FrameHook::Frame);
+  RoutineRunner::Resume(ResumePoint::AfterUpdates);
+  Timer::RunDue();
+  Systems::Run(Phase::Tweens);
+  Systems::Run(Phase::Animation);
+  Lifecycle::Run(FrameHook::LateFrame);
+
+  Systems::Run(Phase::Layout);
+  if (picture == Picture::Draw) Draw();
+  RoutineRunner::Resume(ResumePoint::EndOfFrame);
+
+  Lifecycle::DestroyDoomed();
+  Systems::Run(Phase::Save);
+}
+
+void Engine::RunPhysicsSteps() {
+  while (Time::NextStep()) {
+    StepSmoothing::BeginStep();
+    Lifecycle::Run(FrameHook::PhysicsStep);
+    Systems::Run(Phase::PhysicsStep);
+    RoutineRunner::Resume(ResumePoint::AfterPhysicsStep);
+  }
+}
+
+void Engine::Draw() {
+  const auto start = std::chrono::steady_clock::now();
+  const StepSmoothing betweenSteps;
+  Systems::Run(Phase::Draw);
+  lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Engine::SetPaused(bool nowPaused) {
+  if (std::exchange(paused, nowPaused) == nowPaused) return;
+  if (paused) Input::CancelTouch();
+  Lifecycle::NotifyPause(paused);
+  Systems::NotifyPause(paused);
+  Systems::Run(Phase::Save);
+}
+
+void Engine::SetFocused(bool nowFocused) {
+  if (std::exchange(focused, nowFocused) == nowFocused) return;
+  if (!focused) Input::CancelTouch();
+  Lifecycle::NotifyFocus(focused);
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+  if (framesPerSecond > 0) targetFrameRate = framesPerSecond;
+}
+
+void Engine::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, kBestQuality); }
+
+}  // namespace modara
