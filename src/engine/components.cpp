@@ -1,9 +1,9 @@
 #include "engine/components.h"
 
+#include "engine/render/components.h"
+
 namespace modara {
 
-void AddEngineComponents() {
-  // Each folder of the engine lists its own types.
-}
+void AddEngineComponents() { AddRenderComponents(); }
 
 }  // namespace modara

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "engine/base/color.h"
 #include "engine/base/enum_names.h"
+#include "engine/core/assets.h"
 
 namespace modara {
 
@@ -35,7 +35,9 @@ constexpr auto NamesOf(Blend) {
 /// shared by all that use it, so copy it before changing it for one of them.
 struct Material {
   static constexpr const char* kExtension = ".mat";
-  static std::shared_ptr<Material> Load(const std::string& file);
+  static Asset<Material> Load(const std::string& path);
+  /// A field holds the path of a material, or the material itself.
+  static Asset<Material> FromJson(const JsonView& value);
 
   /// Takes over what `json` sets, after what its base sets.
   void Read(const JsonView& json);
@@ -46,7 +48,7 @@ struct Material {
 
   Shading shading = Shading::Toon;
   Color color;
-  std::shared_ptr<Texture> texture;
+  Asset<Texture> texture;
   TextureMode textureMode = TextureMode::Overlay;
   Vec2 tiling{1};
   Vec2 offset{0};

@@ -1,24 +1,26 @@
 #pragma once
 
+#include "engine/base/math.h"
+#include "engine/core/engine.h"
+
 namespace modara {
 
-/// How much effort drawing takes, from 0 (least) to 5 (most, and the default).
+/// What the engine's quality level means for drawing.
 class Quality {
  public:
-  static constexpr int kLowest = 0;
-  static constexpr int kHighest = 5;
-
-  static int Level();
-  /// A level out of range counts as the nearest one.
-  static void SetLevel(int level);
-
   /// Without it, light is worked out at the vertices only.
   static bool LightsEachPixel() { return Level() >= 1; }
   static bool DrawsOutlines() { return Level() >= 2; }
   /// Multisampling on screen, which a software renderer never gets.
   static bool SmoothsEdges() { return Level() >= 3; }
+
   /// A mesh whose radius on screen is less than this share of the screen's height is left out.
-  static float SmallestMesh();
+  static float SmallestMesh() {
+    return Lerp(0.006f, 0.0015f, static_cast<float>(Level()) / Engine::kBestQuality);
+  }
+
+ private:
+  static int Level() { return Engine::Current().QualityLevel(); }
 };
 
 }  // namespace modara

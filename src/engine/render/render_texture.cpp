@@ -68,15 +68,23 @@ void RenderTexture::Create() {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw Error("cannot draw into {} x {} pixels", width, height);
   }
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Begin(kTransparent, true);
 }
 
 void RenderTexture::Bind() {
   if (drawn.framebuffer == 0) Create();
   glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer);
   glViewport(0, 0, width, height);
+}
+
+void RenderTexture::Begin(std::optional<Color> clearColor, bool clearDepth) {
+  Bind();
+  if (clearColor) {
+    const Vec3 premultiplied = clearColor->Rgb() * clearColor->a;
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, clearColor->a);
+  }
+  glDepthMask(GL_TRUE);
+  glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void RenderTexture::BindForReading() {

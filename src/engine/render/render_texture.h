@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/image.h"
 
 namespace modara {
@@ -20,8 +22,8 @@ class RenderTexture {
   int Height() const { return height; }
   bool IsSmooth() const { return edges == Edges::Smooth; }
 
-  /// Directs drawing to the whole of this texture.
-  void Bind();
+  /// Directs drawing to the whole of this texture, and wipes the buffers that are asked for.
+  void Begin(std::optional<Color> clearColor, bool clearDepth);
 
   /// What has been drawn inside `area`, counted from the bottom left like all screen pixels. Where
   /// the area reaches past an edge, the edge's pixels repeat.
@@ -39,6 +41,7 @@ class RenderTexture {
   };
 
   void Create();
+  void Bind();
   /// Makes the finished, single-sample picture the framebuffer that is read.
   void BindForReading();
 

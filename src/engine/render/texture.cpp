@@ -72,7 +72,7 @@ Texture::Texture(std::string pngFile) : file(std::move(pngFile)) {
   std::string header(kPngHeaderSize, '\0');
   if (!std::ifstream(file, std::ios::binary).read(header.data(), kPngHeaderSize) ||
       !header.starts_with(kPngSignature)) {
-    throw Error("{}: not a readable PNG file", file);
+    throw ContentError("{}: not a readable PNG file", file);
   }
   width = BigEndianAt(header, kPngWidthAt);
   height = BigEndianAt(header, kPngHeightAt);
@@ -82,8 +82,8 @@ Texture::~Texture() {
   if (id != 0) glDeleteTextures(1, &id);
 }
 
-std::shared_ptr<Texture> Texture::Load(const std::string& file) {
-  return std::make_shared<Texture>(file);
+Asset<Texture> Texture::Load(const std::string& path) {
+  return std::make_shared<Texture>(Assets::File(path, kExtension));
 }
 
 void Texture::Update(PixelRect area, std::span<const uint8_t> bytes) {

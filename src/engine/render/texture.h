@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/assets.h"
 #include "engine/render/image.h"
 
 namespace modara {
@@ -33,9 +33,9 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  /// How `LoadAsset<Texture>` finds and reads one.
+  /// For `Assets::Load`.
   static constexpr const char* kExtension = ".png";
-  static std::shared_ptr<Texture> Load(const std::string& file);
+  static Asset<Texture> Load(const std::string& path);
 
   int Width() const { return width; }
   int Height() const { return height; }

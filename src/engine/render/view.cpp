@@ -6,14 +6,14 @@
 
 namespace modara {
 
-View::View(const Lens& lens, Vec3 position, Quat rotation, Vec2 pixelSize, uint32_t layerMask)
+View::View(const Lens& lens, Vec3 position, Quat rotation, Vec2 pixelSize, LayerMask layers)
     : lens(lens),
       position(position),
       right(rotation * Vec3(1, 0, 0)),
       up(rotation * Vec3(0, 1, 0)),
       forward(rotation * Vec3(0, 0, 1)),
       pixelSize(pixelSize),
-      layerMask(layerMask),
+      layers(layers),
       viewProjection(ViewProjection()) {
   const Mat4 rows = glm::transpose(viewProjection);
   for (int axis = 0; axis < 3; ++axis) {

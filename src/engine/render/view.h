@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "engine/base/math.h"
+#include "engine/scene/layer.h"
 
 namespace modara {
 
@@ -22,12 +22,10 @@ struct Lens {
 /// the bottom left, with the depth along `forward` as z.
 class View {
  public:
-  static constexpr uint32_t kAllLayers = ~0u;
-
   View(const Lens& lens, Vec3 position, Quat rotation, Vec2 pixelSize,
-       uint32_t layerMask = kAllLayers);
+       LayerMask layers = LayerMask::All());
 
-  bool Sees(int layer) const { return (layerMask >> layer & 1) != 0; }
+  bool Sees(Layer layer) const { return layers.Contains(layer); }
   /// False only when the whole sphere is out of sight.
   bool SeesSphere(Vec3 center, float radius) const;
   /// The same for a box, given by its centre and its three half edges.
@@ -45,7 +43,7 @@ class View {
   const Vec3 up;
   const Vec3 forward;
   const Vec2 pixelSize;
-  const uint32_t layerMask;
+  const LayerMask layers;
   /// From the world to clip space.
   const Mat4 viewProjection;
 

@@ -43,6 +43,12 @@ class Fields {
     fields.push_back({.name = name, .shorthand = std::move(read)});
   }
 
+  /// A member that copies keep, but that only shorthands and code set.
+  template <class T>
+  void Copied(T& member) {
+    fields.push_back({.member = &member, .type = &kCopiedType<T>});
+  }
+
   /// A method that controls, animation events and messages call by name. It takes nothing, or one
   /// bool, int, float or std::string.
   template <std::derived_from<Component> Owner, class... Parameter>
@@ -88,6 +94,14 @@ class Fields {
     std::string_view name;
     std::function<void(Component&, std::string_view)> call;
   };
+
+  template <class T>
+  static constexpr Type kCopiedType{
+      typeid(T), false,
+      [](void*, const JsonView& value, SceneObject&) { value.Fail("unknown field"); },
+      [](void* member, const void* original, const CopyMap&) {
+        *static_cast<T*>(member) = *static_cast<const T*>(original);
+      }};
 
   template <class T>
   static constexpr Type kType{typeid(T), requires(T member){member.Life();

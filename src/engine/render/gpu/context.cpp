@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <string_view>
 
@@ -11,15 +10,6 @@
 
 namespace modara {
 namespace {
-
-constexpr int kMegabyte = 1 << 20;
-
-// A software renderer frees and reallocates its scratch memory every frame; if the heap hands it
-// back to the kernel in between, the page faults double the frame time.
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
-}
 
 void OpenSurfacelessContext() {
   EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
@@ -38,7 +28,6 @@ void OpenSurfacelessContext() {
 void EnsureGraphics() {
   static bool ready = false;
   if (ready) return;
-  KeepFreedMemory();
   if (glGetString(GL_VERSION) == nullptr) OpenSurfacelessContext();
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,6 +1,7 @@
 #include "engine/render/model/model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -94,7 +95,8 @@ class ModelReader {
 
 }  // namespace
 
-std::shared_ptr<Model> Model::Load(const std::string& file) {
+Asset<Model> Model::Load(const std::string& path) {
+  const std::string file = Assets::File(path, kExtension);
   const std::string bytes = ReadFile(file);
   try {
     return std::make_shared<Model>(ModelReader(bytes).Read());
@@ -105,9 +107,15 @@ std::shared_ptr<Model> Model::Load(const std::string& file) {
   }
 }
 
-std::string Model::PathOf(int node) const {
-  const Node& last = nodes.at(node);
-  return last.parent == kNoParent ? last.name : PathOf(last.parent) + "/" + last.name;
+const Model::Node& Model::MeshNode(const std::string& numberOrName) const {
+  size_t number = nodes.size();
+  const char* end = numberOrName.data() + numberOrName.size();
+  const bool isNumber = std::from_chars(numberOrName.data(), end, number).ptr == end;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const bool matches = isNumber ? i == number : nodes[i].name == numberOrName;
+    if (nodes[i].mesh && (matches || numberOrName.empty())) return nodes[i];
+  }
+  throw ContentError("the model has no mesh '{}'", numberOrName);
 }
 
 }  // namespace modara

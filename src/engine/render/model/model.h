@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/core/assets.h"
 
 namespace modara {
 
@@ -24,19 +24,20 @@ struct Model {
     Quat rotation = kNoRotation;
     Vec3 scale{1};
     bool active = true;
-    std::shared_ptr<Mesh> mesh;
+    Asset<Mesh> mesh;
     /// One for each part of the mesh.
-    std::vector<std::shared_ptr<Material>> materials;
+    std::vector<Asset<Material>> materials;
     /// The nodes that move a skinned mesh.
     std::vector<int> joints;
   };
 
   static constexpr const char* kExtension = ".glb";
   /// Throws a `ContentError` that names the file.
-  static std::shared_ptr<Model> Load(const std::string& file);
+  static Asset<Model> Load(const std::string& path);
 
-  /// The names from a root down to the node, joined by "/".
-  std::string PathOf(int node) const;
+  /// The node with a mesh that has that number or name, or the first one for an empty text. Throws
+  /// a `ContentError` when there is none.
+  const Node& MeshNode(const std::string& numberOrName) const;
 
   std::vector<Node> nodes;
 };
