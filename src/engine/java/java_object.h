@@ -93,14 +93,22 @@ class JavaObject {
 
   template <class T>
   static constexpr JavaType TypeOf() {
-    if constexpr (std::is_void_v<T>) return JavaType::Void;
-    else if constexpr (std::is_same_v<T, bool>) return JavaType::Boolean;
-    else if constexpr (std::is_same_v<T, int32_t>) return JavaType::Int;
-    else if constexpr (std::is_same_v<T, int64_t>) return JavaType::Long;
-    else if constexpr (std::is_same_v<T, float>) return JavaType::Float;
-    else if constexpr (std::is_same_v<T, double>) return JavaType::Double;
-    else if constexpr (std::is_same_v<T, std::string>) return JavaType::String;
-    else return JavaType::Object;
+    if constexpr (std::is_void_v<T>)
+      return JavaType::Void;
+    else if constexpr (std::is_same_v<T, bool>)
+      return JavaType::Boolean;
+    else if constexpr (std::is_same_v<T, int32_t>)
+      return JavaType::Int;
+    else if constexpr (std::is_same_v<T, int64_t>)
+      return JavaType::Long;
+    else if constexpr (std::is_same_v<T, float>)
+      return JavaType::Float;
+    else if constexpr (std::is_same_v<T, double>)
+      return JavaType::Double;
+    else if constexpr (std::is_same_v<T, std::string>)
+      return JavaType::String;
+    else
+      return JavaType::Object;
   }
 
   template <class T, class Value>

@@ -21,7 +21,8 @@ bool IsUnreserved(unsigned char c) {
 
 bool IsWebAddress(std::string_view text) {
   return (HasScheme(text, "http://") || HasScheme(text, "https://")) &&
-         std::none_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' ' || c == 127; });
+         std::none_of(text.begin(), text.end(),
+                      [](unsigned char c) { return c <= ' ' || c == 127; });
 }
 
 std::string PercentEncode(std::string_view text) {
