@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/java/java_object.h"
-#include "host/locked.h"
 #include "host/journal_entry.h"
+#include "host/locked.h"
 
 namespace modara::host {
 

@@ -106,8 +106,8 @@ const Method& JavaClass::Find(bool isStatic, std::string_view method, JavaArgume
   for (const JavaValue& argument : arguments) {
     types += fmt::format("{}{}", types.empty() ? "" : ", ", TypeName(argument));
   }
-  throw JavaError("{} has no method {}{} {}({})", name, isStatic ? "static " : "",
-                              TypeName(result), method, types);
+  throw JavaError("{} has no method {}{} {}({})", name, isStatic ? "static " : "", TypeName(result),
+                  method, types);
 }
 
 const JavaValue& JavaClass::StaticField(std::string_view field, JavaType type) const {

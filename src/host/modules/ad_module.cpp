@@ -98,7 +98,8 @@ void AdModule::AddShows(JavaClass& module) {
       .Define("showMaterialByPopup",
               {kInt, kClick, kClose, kPopupFetch, kReward, kBoolean, kObject, kObject})
       .Does([this](const Call& call) {
-        ShowFullScreen(call.Int(0), {.fetch = call.Object(3), .close = call.Object(2), .reward = {}});
+        ShowFullScreen(call.Int(0),
+                       {.fetch = call.Object(3), .close = call.Object(2), .reward = {}});
       });
 }
 
@@ -119,7 +120,8 @@ void AdModule::AddHelper() {
   helper.DefineStatic("showBannerAd", {kInt, kActivityClass, kInt, kInt, kBannerListener})
       .Does([this](const Call& call) {
         ShowView(call.Int(0), call.Object(4), [&call](Screen& screen) {
-          screen.banner = call.Int(2) == kBannerAtTop ? Screen::Banner::Top : Screen::Banner::Bottom;
+          screen.banner =
+              call.Int(2) == kBannerAtTop ? Screen::Banner::Top : Screen::Banner::Bottom;
         });
       });
   helper.DefineStatic("removeBannerAd", {kActivityClass}).Does([this](const Call&) {

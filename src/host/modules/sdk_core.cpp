@@ -27,8 +27,9 @@ void AddSdkCore(Phone& phone) {
 
   JavaClass& core = machine.Add("com.veltra.business.VordaCore");
   core.DefineStatic("modules").Returns(Instance::Make(kModulesClass));
-  core.DefineStatic("getToken").Returns(
-      JavaType::String, [&phone](const Call&) { return phone.settings.Copy().token.value_or(""); });
+  core.DefineStatic("getToken").Returns(JavaType::String, [&phone](const Call&) {
+    return phone.settings.Copy().token.value_or("");
+  });
 
   JavaClass& modules = machine.Add(kModulesClass);
   modules.DefineStatic("usage").Returns(Instance::Make(kUsageClass));
