@@ -1,9 +1,13 @@
 #include "engine/components.h"
 
 #include "engine/render/components.h"
+#include "engine/ui/components.h"
 
 namespace modara {
 
-void AddEngineComponents() { AddRenderComponents(); }
+void AddEngineComponents() {
+  AddRenderComponents();
+  AddUiComponents();
+}
 
 }  // namespace modara

@@ -1,0 +1,88 @@
+#include "engine/ui/controls/scratch_layer.h"
+
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+
+namespace modara {
+namespace {
+
+constexpr uint8_t kCovered = 255;
+constexpr uint8_t kHalfCovered = 128;
+/// In cells, each of which is one canvas unit.
+constexpr float kSoftEdge = 2;
+
+float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
+  const float along = a == b ? 0 : glm::dot(point - a, b - a) / glm::dot(b - a, b - a);
+  return glm::distance(point, Lerp(a, b, along));
+}
+
+}  // namespace
+
+void ScratchLayer::Describe(Fields& fields) {
+  UiImage::Describe(fields);
+  fields.Optional("brushRadius", brushRadius);
+  fields.Optional("scratchable", scratchable);
+}
+
+float ScratchLayer::ErasedFraction() const {
+  return cover.empty() ? 0 : static_cast<float>(erasedCells) / static_cast<float>(cover.size());
+}
+
+void ScratchLayer::Reset() {
+  cover.clear();
+  coverTexture = nullptr;
+  erasedCells = 0;
+  lastPoint.reset();
+}
+
+void ScratchLayer::OnPointerDown(const PointerEvent& event) {
+  lastPoint.reset();
+  OnDrag(event);
+}
+
+void ScratchLayer::OnDrag(const PointerEvent& event) {
+  const Rect area = GetRect().Area();
+  const std::optional<Vec2> point = GetRect().ScreenToLocal(event.position);
+  const std::optional<Vec2> previous = std::exchange(lastPoint, point);
+  if (!scratchable || !point || point == previous || area.IsEmpty()) return;
+  if (cover.empty()) {
+    cells = glm::ceil(area.Size());
+    cover.assign(static_cast<size_t>(cells.x * cells.y), kCovered);
+  }
+  const auto inCells = [&](Vec2 local) { return (local - area.Min()) / area.Size() * Vec2(cells); };
+  const int before = erasedCells;
+  Rub(inCells(previous.value_or(*point)), inCells(*point));
+  if (erasedCells != before) erased.Emit(ErasedFraction());
+}
+
+void ScratchLayer::Rub(Vec2 from, Vec2 to) {
+  const float reach = brushRadius + kSoftEdge;
+  const IVec2 low = glm::max(glm::min(from, to) - reach, 0.f);
+  const IVec2 high = glm::min(glm::max(from, to) + reach, Vec2(cells));
+  for (int y = low.y; y < high.y; ++y) {
+    for (int x = low.x; x < high.x; ++x) {
+      const float outside = DistanceToSegment(Vec2(x, y) + 0.5f, from, to) - brushRadius;
+      const auto left = static_cast<uint8_t>(Clamp01(outside / kSoftEdge + 0.5f) * kCovered);
+      uint8_t& cell = cover[static_cast<size_t>(y * cells.x + x)];
+      if (cell >= kHalfCovered && left < kHalfCovered) ++erasedCells;
+      cell = std::min(cell, left);
+    }
+  }
+  textureIsStale = true;
+}
+
+const UiMesh* ScratchLayer::Stencil() {
+  if (cover.empty()) return nullptr;
+  if (!coverTexture) coverTexture = std::make_shared<Texture>(cells.x, cells.y);
+  if (std::exchange(textureIsStale, false)) {
+    std::vector<uint8_t> rgba(cover.size() * 4, kCovered);
+    for (size_t i = 0; i < cover.size(); ++i) rgba[i * 4 + 3] = cover[i];
+    coverTexture->Update({0, 0, cells.x, cells.y}, rgba);
+  }
+  stencil.texture = coverTexture;
+  stencil.vertices.clear();
+  stencil.AddQuad(GetRect().Area(), {0, 0, 1, 1}, kWhite);
+  return &stencil;
+}
+
+}  // namespace modara

@@ -1,0 +1,146 @@
+#include "engine/ui/drawing/ui_batcher.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/gpu/geometry_buffer.h"
+#include "engine/render/gpu/program.h"
+#include "engine/render/texture.h"
+#include "engine/ui/drawing/ui_programs.h"
+
+namespace modara {
+namespace {
+
+constexpr size_t kIndicesPerQuad = 6;
+
+Rect BoundsOf(std::span<const UiVertex> vertices) {
+  Vec2 low = vertices.front().position;
+  Vec2 high = low;
+  for (const UiVertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  return Rect::FromCorners(low, high);
+}
+
+Color Grayed(Color color) {
+  const float brightness = glm::dot(color.Rgb(), Vec3(0.299f, 0.587f, 0.114f));
+  return {brightness, brightness, brightness, color.a};
+}
+
+}  // namespace
+
+UiBatcher::UiBatcher() = default;
+UiBatcher::~UiBatcher() = default;
+
+void UiBatcher::Clear() {
+  for (Batch& batch : batches) {
+    batch.texture = batch.shape = nullptr;
+    batch.vertices.clear();
+    batch.covered.clear();
+  }
+  used = 0;
+}
+
+void UiBatcher::Add(const UiMesh& mesh, const Placement& placement, UiTint tint,
+                    const UiClip& clip) {
+  placed.clear();
+  for (const UiVertex& vertex : mesh.vertices) {
+    const Color color = (tint.gray ? Grayed(vertex.color) : vertex.color) * tint.color;
+    placed.push_back({placement(vertex.position), vertex.uv, color, vertex.edge});
+  }
+  if (!clip.area.empty()) {
+    clipped.clear();
+    ClipQuads(placed, clip.area, clipped);
+    placed.swap(clipped);
+  }
+  if (placed.empty()) return;
+
+  const bool graysPicture = tint.gray && mesh.shading == UiShading::Picture;
+  Batch& batch =
+      BatchFor(graysPicture ? UiShading::Gray : mesh.shading, mesh, clip, BoundsOf(placed));
+  if (!clip.shape) Append(batch, placed, mesh.additive, nullptr);
+  for (const UiClip::Piece& piece : clip.pieces) {
+    clipped.clear();
+    ClipQuads(placed, piece.area, clipped);
+    Append(batch, clipped, mesh.additive, &piece);
+  }
+}
+
+UiBatcher::Batch& UiBatcher::BatchFor(UiShading shading, const UiMesh& mesh, const UiClip& clip,
+                                      const Rect& bounds) {
+  const auto overlaps = [&](const Rect& other) { return !other.Intersection(bounds).IsEmpty(); };
+  for (size_t i = used; i-- > 0;) {
+    Batch& batch = batches[i];
+    if (batch.shading == shading && batch.texture == mesh.texture && batch.shape == clip.shape) {
+      batch.covered.push_back(bounds);
+      return batch;
+    }
+    if (std::any_of(batch.covered.begin(), batch.covered.end(), overlaps)) break;
+  }
+  if (used == batches.size()) batches.emplace_back();
+  Batch& batch = batches[used++];
+  batch.shading = shading;
+  batch.texture = mesh.texture;
+  batch.shape = clip.shape;
+  batch.covered.push_back(bounds);
+  return batch;
+}
+
+void UiBatcher::Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
+                       const UiClip::Piece* piece) {
+  for (const UiVertex& vertex : quads) {
+    const float alpha = Clamp01(vertex.color.a);
+    const Color premultiplied = (vertex.color * alpha).WithAlpha(additive ? 0 : alpha);
+    const Vec2 shapeUv = piece ? piece->texture(piece->quad.Undo(vertex.position)) : Vec2(0);
+    batch.vertices.push_back(
+        {vertex.position, vertex.uv, ToColor32(premultiplied), {shapeUv, vertex.edge}});
+  }
+}
+
+void UiBatcher::Upload() {
+  using Type = VertexAttribute::Type;
+  if (!geometry) {
+    geometry = std::make_unique<GeometryBuffer>(
+        sizeof(GpuVertex),
+        std::vector<VertexAttribute>{{2, Type::Float, offsetof(GpuVertex, position)},
+                                     {2, Type::Float, offsetof(GpuVertex, uv)},
+                                     {4, Type::UnitByte, offsetof(GpuVertex, color)},
+                                     {3, Type::Float, offsetof(GpuVertex, shapeUvAndEdge)}});
+  }
+  joined.clear();
+  for (const Batch& batch : std::span(batches).first(used)) {
+    joined.insert(joined.end(), batch.vertices.begin(), batch.vertices.end());
+  }
+  geometry->SetVertices(joined.data(), joined.size());
+
+  if (joined.size() / 4 <= indexedQuads) return;
+  indexedQuads = joined.size() / 2;
+  std::vector<uint32_t> indices;
+  for (uint32_t first = 0; first < indexedQuads * 4; first += 4) {
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  geometry->SetIndices(indices);
+}
+
+void UiBatcher::Draw(const Mat4& canvasToClip, DepthUse depth) {
+  if (used == 0) return;
+  Upload();
+  DrawState{.blend = true, .depth = depth}.Apply();
+  size_t firstIndex = 0;
+  for (const Batch& batch : std::span(batches).first(used)) {
+    const size_t indexCount = batch.vertices.size() / 4 * kIndicesPerQuad;
+    if (indexCount == 0) continue;
+    Program& program = UiProgram(batch.shading, batch.shape != nullptr);
+    program.Use();
+    program.Set("canvasToClip", canvasToClip);
+    program.Set("picture", 0);
+    program.Set("shape", 1);
+    if (batch.texture) batch.texture->Bind(0, {.mipmaps = batch.shading != UiShading::Glyphs});
+    if (batch.shape) batch.shape->Bind(1, {});
+    geometry->Draw(firstIndex, indexCount);
+    firstIndex += indexCount;
+  }
+}
+
+}  // namespace modara

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace modara {
+
+/// A glyph chosen by shaping. Lengths are in ems.
+struct ShapedGlyph {
+  std::uint32_t id = 0;
+  int character = 0;  ///< Index of the first character of the cluster that the glyph belongs to.
+  float advance = 0;
+  Vec2 offset{};
+};
+
+/// A glyph's outline as closed loops of points, in ems, y up.
+using GlyphOutline = std::vector<std::vector<Vec2>>;
+
+/// One installed font file. It is mapped, not read, so opening a large one costs next to nothing.
+class FontFace {
+ public:
+  /// Opens the member of `family` nearest to a CSS weight (400 regular, 900 black). Null when the
+  /// family is not installed.
+  static std::unique_ptr<FontFace> Open(const std::string& family, int cssWeight);
+  ~FontFace();
+
+  bool Has(char32_t character) const;
+
+  /// Shapes the characters [begin, end) of `text`, left to right; the rest is context.
+  std::vector<ShapedGlyph> Shape(std::span<const char32_t> text, int begin, int end) const;
+
+  GlyphOutline Outline(std::uint32_t glyph) const;
+
+  /// How far the outlines must be grown, in ems, to look as heavy as the weight asked for.
+  float Emboldening() const { return emboldening; }
+
+ private:
+  struct Handles;
+
+  FontFace(std::unique_ptr<Handles> handles, float emboldening);
+
+  std::unique_ptr<Handles> handles;
+  float emboldening;
+};
+
+}  // namespace modara

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace modara {
+
+/// Malformed bytes become the replacement character.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+/// Line breaks, tabs, zero-width spaces and the like, which have no shape.
+bool IsControl(char32_t character);
+/// A mark that sits on the character before it.
+bool IsCombining(char32_t character);
+/// White space that may hang over the end of a line.
+bool IsSpace(char32_t character);
+bool IsHan(char32_t character);
+bool IsWidePunctuation(char32_t character);
+
+/// Whether a line may end after a character.
+enum class LineBreak : char { Never, Allowed, Forced };
+
+/// One answer for each character of `text`.
+std::vector<LineBreak> FindLineBreaks(std::u32string_view text);
+
+}  // namespace modara

@@ -1,0 +1,44 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/base/guard.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout_controller.h"
+
+namespace modara {
+namespace {
+
+/// Each round carries a change one level up or down. Rules that contradict each other would go on
+/// for ever.
+constexpr int kMostLayoutRounds = 32;
+
+}  // namespace
+
+void UiSystem::Run(Phase phase) {
+  if (phase == Phase::Input) router.Route();
+  if (phase == Phase::Layout) SettleLayout();
+}
+
+void UiSystem::Add(Canvas& canvas) { canvases.emplace_back(canvas); }
+void UiSystem::Remove(Canvas& canvas) { std::erase(canvases, Ref(canvas)); }
+void UiSystem::Schedule(LayoutController& controller) { unsettled.emplace_back(controller); }
+
+std::vector<Ref<Canvas>> UiSystem::CanvasesInOrder() const {
+  std::vector<Ref<Canvas>> ordered = canvases;
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+    return a->SortingOrder() < b->SortingOrder();
+  });
+  return ordered;
+}
+
+void UiSystem::SettleLayout() {
+  for (const Ref<Canvas>& canvas : canvases) canvas->FitToCamera();
+  for (int round = 0; round < kMostLayoutRounds && !unsettled.empty(); ++round) {
+    for (const Ref<LayoutController>& controller : std::exchange(unsettled, {})) {
+      if (controller) Guarded([&] { controller->Settle(); });
+    }
+  }
+}
+
+}  // namespace modara
