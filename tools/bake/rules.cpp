@@ -1,5 +1,6 @@
 #include "bake/plain/plain_rules.h"
 #include "bake/rule.h"
+#include "bake/sounds/sound_rules.h"
 #include "bake/sprites/sprite_rules.h"
 
 namespace modara::bake {
@@ -12,6 +13,8 @@ std::vector<Rule> AllRules() {
       JsonRule("anim", "anim"),
       JsonRule("controller", "controller"),
       JsonRule("asset", "asset"),
+      SoundRule(),
+      InstrumentsRule(),
       AssetTableRule(),
       SharedArtRule(),
       // These two take whatever is left of Atlases/ and of the SVG files, so they stay last.
