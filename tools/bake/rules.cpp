@@ -1,3 +1,4 @@
+#include "bake/pictures/picture_rule.h"
 #include "bake/plain/plain_rules.h"
 #include "bake/rule.h"
 #include "bake/sounds/sound_rules.h"
@@ -15,6 +16,7 @@ std::vector<Rule> AllRules() {
       JsonRule("asset", "asset"),
       SoundRule(),
       InstrumentsRule(),
+      PictureRule(),
       AssetTableRule(),
       SharedArtRule(),
       // These two take whatever is left of Atlases/ and of the SVG files, so they stay last.

@@ -14,7 +14,14 @@ std::map<std::pair<std::type_index, std::string>, Asset<void>> cache;
 }  // namespace
 
 std::string Assets::File(std::string_view path, std::string_view extension) {
-  return fmt::format("{}/{}{}", Engine::Current().Options().assetsFolder, path, extension);
+  const std::string name = fmt::format("{}{}", path, extension);
+  FileWanted().Emit(name);
+  return fmt::format("{}/{}", Engine::Current().Options().assetsFolder, name);
+}
+
+Signal<const std::string&>& Assets::FileWanted() {
+  static Signal<const std::string&> signal;
+  return signal;
 }
 
 bool Assets::Exists(std::string_view path, std::string_view extension) {

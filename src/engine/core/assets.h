@@ -5,6 +5,8 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/base/signal.h"
+
 namespace modara {
 
 /// Shared, read-only content: a mesh, a texture, a clip.
@@ -28,6 +30,9 @@ class Assets {
   /// The file on disk for a path and an extension with its dot.
   static std::string File(std::string_view path, std::string_view extension);
   static bool Exists(std::string_view path, std::string_view extension);
+
+  /// Tells of each file that is looked for, by its name below the assets folder.
+  static Signal<const std::string&>& FileWanted();
 
   /// Drops the cached assets that nothing else holds.
   static void UnloadUnused();

@@ -11,12 +11,9 @@ constexpr float kReferenceHeight = 1170;
 constexpr float kWidest = 0.0077f;
 constexpr float kThinnestPixels = 0.35f;
 
-/// The band that can show, as cosines between a normal and the direction to the eye.
-constexpr float kBandFront = 0.1f;
-constexpr float kBandBack = -0.4f;
-
-/// A triangle is in the band when its corners together have all of these.
-enum Side : uint8_t { kBehindFront = 1, kBeforeBack = 2, kHasWidth = 4, kInBand = 7 };
+/// A back face turned further from the eye than this (a cosine) is hidden behind the mesh, unless
+/// it touches the silhouette.
+constexpr float kBandDepth = 0.3f;
 
 constexpr uint32_t kNotCopied = ~0u;
 
@@ -49,39 +46,56 @@ void OutlineBatch::Add(const View& view, std::span<const MeshVertex> meshVertice
   const Mat4 toLocal = glm::inverse(toWorld);
   const Vec4 eye =
       toLocal * (view.lens.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position, 1));
-  const auto source = meshVertices.subspan(part.firstVertex, part.vertexCount);
-  sides.resize(source.size());
-  for (size_t i = 0; i < source.size(); ++i) {
-    const Vec3 toEye = Vec3(eye) - source[i].position * eye.w;
-    const float facing = glm::dot(source[i].normal, toEye) / glm::length(toEye);
-    sides[i] = (facing < kBandFront) * kBehindFront | (facing > kBandBack) * kBeforeBack |
-               (source[i].toon.outline > 0) * kHasWidth;
-  }
+  FindBackFaces(meshVertices, meshIndices.subspan(part.firstIndex, part.indexCount), eye);
 
   const Mat3 normalToWorld = glm::transpose(Mat3(toLocal));
-  copies.assign(source.size(), kNotCopied);
-  const auto copy = [&](uint32_t i) {
-    if (copies[i] == kNotCopied) {
-      copies[i] = vertices.size();
-      const MeshVertex& vertex = source[i];
+  copies.assign(part.vertexCount, kNotCopied);
+  const auto add = [&](uint32_t index) {
+    uint32_t& copy = copies[index - part.firstVertex];
+    if (copy == kNotCopied) {
+      copy = vertices.size();
+      const MeshVertex& vertex = meshVertices[index];
       const Vec3 outward = glm::normalize(normalToWorld * vertex.normal);
       const float push = width * vertex.toon.outline / ToonWeights::kFullOutline;
       vertices.push_back({.position = Vec3(toWorld * Vec4(vertex.position, 1)) + outward * push,
                           .color = InkOf(ToColor(vertex.color) * material.color)});
     }
-    indices.push_back(copies[i]);
+    indices.push_back(copy);
   };
 
-  // Reversing the winding turns the inside out.
-  const size_t second = IsMirrored(toWorld) ? 1 : 2;
-  for (size_t at = part.firstIndex; at < part.firstIndex + part.indexCount; at += 3) {
-    const uint32_t a = meshIndices[at] - part.firstVertex;
-    const uint32_t b = meshIndices[at + second] - part.firstVertex;
-    const uint32_t c = meshIndices[at + 3 - second] - part.firstVertex;
-    if ((sides[a] | sides[b] | sides[c]) != kInBand) continue;
-    copy(a);
-    copy(b);
-    copy(c);
+  const bool mirrored = IsMirrored(toWorld);
+  for (const auto& [a, b, c, shallow] : backFaces) {
+    if (!shallow && !(onFrontFace[a] | onFrontFace[b] | onFrontFace[c])) continue;
+    if (!(meshVertices[a].toon.outline | meshVertices[b].toon.outline |
+          meshVertices[c].toon.outline)) {
+      continue;
+    }
+    // Reversing the winding turns the inside out.
+    add(a);
+    add(mirrored ? b : c);
+    add(mirrored ? c : b);
+  }
+}
+
+// It goes by the triangles, not by the vertex normals, which artists bend for softer light.
+void OutlineBatch::FindBackFaces(std::span<const MeshVertex> meshVertices,
+                                 std::span<const uint32_t> triangles, Vec4 eye) {
+  onFrontFace.assign(meshVertices.size(), false);
+  backFaces.clear();
+  for (size_t at = 0; at < triangles.size(); at += 3) {
+    const uint32_t a = triangles[at], b = triangles[at + 1], c = triangles[at + 2];
+    const Vec3 corner = meshVertices[a].position;
+    const Vec3 normal =
+        glm::cross(meshVertices[b].position - corner, meshVertices[c].position - corner);
+    const Vec3 toEye = Vec3(eye) - corner * eye.w;
+    const float facing = glm::dot(normal, toEye);
+    if (facing > 0) {
+      onFrontFace[a] = onFrontFace[b] = onFrontFace[c] = true;
+    } else {
+      const float limit =
+          kBandDepth * kBandDepth * glm::dot(normal, normal) * glm::dot(toEye, toEye);
+      backFaces.push_back({a, b, c, facing * facing < limit});
+    }
   }
 }
 

@@ -28,12 +28,23 @@ class OutlineBatch {
   MeshDraw Finish();
 
  private:
+  struct BackFace {
+    uint32_t a, b, c;
+    /// It is seen nearly edge-on.
+    bool shallow;
+  };
+
+  void FindBackFaces(std::span<const MeshVertex> meshVertices, std::span<const uint32_t> triangles,
+                     Vec4 eye);
+
   Material ink;
   GeometryBuffer geometry = MeshVertex::NewBuffer();
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
-  /// For each vertex of the part being added: how it faces the eye, and its place in `vertices`.
-  std::vector<uint8_t> sides;
+
+  // Scratch for the part that is being added.
+  std::vector<BackFace> backFaces;
+  std::vector<uint8_t> onFrontFace;
   std::vector<uint32_t> copies;
 };
 
