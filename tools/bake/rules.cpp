@@ -1,5 +1,6 @@
 #include "bake/pictures/picture_rule.h"
 #include "bake/plain/plain_rules.h"
+#include "bake/props/prop.h"
 #include "bake/rule.h"
 #include "bake/sounds/sound_rules.h"
 #include "bake/sprites/sprite_rules.h"
@@ -17,6 +18,7 @@ std::vector<Rule> AllRules() {
       SoundRule(),
       InstrumentsRule(),
       PictureRule(),
+      PropRule(),
       AssetTableRule(),
       SharedArtRule(),
       // These two take whatever is left of Atlases/ and of the SVG files, so they stay last.
