@@ -9,7 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_visual.h"
 #include "engine/render/texture.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/object_builder.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 
 namespace modara::bench {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 constexpr int kFigures = 4;
 constexpr int kJoints = 20;
 constexpr int kProps = 100;
+constexpr int kImages = 40;
 constexpr float kFigureHeight = 1.8f;
 
 /// Sways the joints of a figure.
@@ -140,11 +144,31 @@ void AddCamera() {
   SceneObject& eye = SceneObject::Create("Camera");
   eye.SetPosition({0, 4, -7});
   eye.LookAt({0, 1, 6});
-  eye.Add<Camera>().SetLens({.nearClip = 0.5f, .farClip = 300});
+  Camera& camera = eye.Add<Camera>();
+  camera.SetLens({.nearClip = 0.5f, .farClip = 300});
+  camera.SetLayers(LayerMask::All().Without(Layer::Ui()));
   Atmosphere& air = eye.Add<Atmosphere>();
   air.SetFogColor({0.8f, 0.9f, 1});
   air.SetSky(
       std::make_shared<Material>(Material{.shading = Shading::Sky, .color = {0.2f, 0.5f, 1}}));
+}
+
+void AddImages() {
+  const JsonView description = JsonView::Parse(R"({"layer": "UI", "children": [
+    {"name": "eye", "position": [0, 1000, 0], "components": {"Camera": {
+      "orthographic": true, "order": 1, "clear": "depth", "layers": ["UI"]}}},
+    {"name": "canvas", "components": {"Canvas": {"camera": "eye"}, "CanvasScaler": {}}, "children": [
+      {"name": "image", "components": {"UiRect": {"anchor": "bottomLeft", "size": 44}, "UiImage": {}}}]}
+  ]})",
+                                               "the reference scene");
+  SceneObject& canvas = *Instantiate(ObjectBuilder::BuildTemplate(description)).Find("canvas");
+  const Asset<Texture> glass = Checks({255, 255, 255, 200}, {120, 40, 200, 110}, 64);
+  for (int i = 0; i < kImages; ++i) {
+    SceneObject& image = i == 0 ? canvas.Child(0) : Instantiate(canvas.Child(0), canvas);
+    const Vec2 cell(i % 8, i / 8 + (i < 16 ? 0 : 12));
+    image.Get<UiImage>()->SetTexture(glass);
+    image.Get<UiRect>()->SetAnchoredPosition(cell * 46.5f + 25.0f);
+  }
 }
 
 }  // namespace
@@ -153,6 +177,7 @@ void BuildReferenceScene(float outline) {
   AddCamera();
   AddFigures(outline);
   AddScenery();
+  AddImages();
 }
 
 }  // namespace modara::bench

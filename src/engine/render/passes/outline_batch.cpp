@@ -11,9 +11,9 @@ constexpr float kReferenceHeight = 1170;
 constexpr float kWidest = 0.0077f;
 constexpr float kThinnestPixels = 0.35f;
 
-/// A back face turned further from the eye than this (a cosine) is hidden behind the mesh, unless
-/// it touches the silhouette.
-constexpr float kBandDepth = 0.3f;
+/// A back face that doesn't touch the silhouette is hidden behind the mesh once the squared cosine
+/// between its normal and the line of sight exceeds this, for each pixel of the outline's width.
+constexpr float kBandPerPixel = 0.11f;
 
 constexpr uint32_t kNotCopied = ~0u;
 
@@ -46,7 +46,8 @@ void OutlineBatch::Add(const View& view, std::span<const MeshVertex> meshVertice
   const Mat4 toLocal = glm::inverse(toWorld);
   const Vec4 eye =
       toLocal * (view.lens.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position, 1));
-  FindBackFaces(meshVertices, meshIndices.subspan(part.firstIndex, part.indexCount), eye);
+  FindBackFaces(meshVertices, meshIndices.subspan(part.firstIndex, part.indexCount), eye,
+                kBandPerPixel * width / pixel);
 
   const Mat3 normalToWorld = glm::transpose(Mat3(toLocal));
   copies.assign(part.vertexCount, kNotCopied);
@@ -79,7 +80,7 @@ void OutlineBatch::Add(const View& view, std::span<const MeshVertex> meshVertice
 
 // It goes by the triangles, not by the vertex normals, which artists bend for softer light.
 void OutlineBatch::FindBackFaces(std::span<const MeshVertex> meshVertices,
-                                 std::span<const uint32_t> triangles, Vec4 eye) {
+                                 std::span<const uint32_t> triangles, Vec4 eye, float band) {
   onFrontFace.assign(meshVertices.size(), false);
   backFaces.clear();
   for (size_t at = 0; at < triangles.size(); at += 3) {
@@ -92,8 +93,7 @@ void OutlineBatch::FindBackFaces(std::span<const MeshVertex> meshVertices,
     if (facing > 0) {
       onFrontFace[a] = onFrontFace[b] = onFrontFace[c] = true;
     } else {
-      const float limit =
-          kBandDepth * kBandDepth * glm::dot(normal, normal) * glm::dot(toEye, toEye);
+      const float limit = band * glm::dot(normal, normal) * glm::dot(toEye, toEye);
       backFaces.push_back({a, b, c, facing * facing < limit});
     }
   }

@@ -35,7 +35,7 @@ class OutlineBatch {
   };
 
   void FindBackFaces(std::span<const MeshVertex> meshVertices, std::span<const uint32_t> triangles,
-                     Vec4 eye);
+                     Vec4 eye, float band);
 
   Material ink;
   GeometryBuffer geometry = MeshVertex::NewBuffer();
