@@ -1,5 +1,7 @@
 #include "engine/render/particles/particle_emitter.h"
 
+#include <algorithm>
+
 #include "engine/base/time.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/particles/particle_quads.h"
@@ -69,7 +71,11 @@ void ParticleEmitter::OnDisable() {
 void ParticleEmitter::OnLateFrame() {
   if (!IsPlaying()) return;
   const Mat4& toWorld = Object().WorldMatrix();
-  for (; owedSeconds > 0; owedSeconds -= kWarmUpStep) swarm.Advance(kWarmUpStep, toWorld);
+  while (owedSeconds > 0) {
+    const float step = std::min(owedSeconds, kWarmUpStep);
+    swarm.Advance(step, toWorld);
+    owedSeconds -= step;
+  }
   swarm.Advance(unscaled ? Time::UnscaledDelta() : Time::Delta(), toWorld);
 }
 
