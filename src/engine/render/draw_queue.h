@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/passes/lighting.h"
 #include "engine/render/view.h"
 
 namespace modara {
@@ -41,10 +42,16 @@ class DrawQueue {
     std::function<void()> draw;
   };
 
-  DrawQueue(const modara::View& view, OutlineBatch& outlines) : view(view), outlines(outlines) {}
+  DrawQueue(const modara::View& view, const Lighting& lighting, OutlineBatch& outlines)
+      : view(view), lighting(lighting), outlines(outlines) {}
 
   const modara::View& View() const { return view; }
   OutlineBatch& Outlines() { return outlines; }
+  /// How much of what is at that point the fog hides, from 0 to 1.
+  float FogAt(Vec3 point) const {
+    return lighting.hasFog ? SmoothStep(lighting.fog.start, lighting.fog.end, view.DepthOf(point))
+                           : 0;
+  }
 
   /// Adds a mesh that lies within `radius` of `center`. It is sorted unless it is opaque and its
   /// sorting order is 0.
@@ -60,6 +67,7 @@ class DrawQueue {
 
  private:
   const modara::View& view;
+  const Lighting& lighting;
   OutlineBatch& outlines;
   std::vector<Opaque> opaque;
   std::vector<Sorted> sorted;

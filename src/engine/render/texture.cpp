@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <string_view>
@@ -42,6 +43,36 @@ void Premultiply(std::span<uint8_t> rgba) {
     const int alpha = rgba[at + 3];
     if (alpha == 255) continue;
     for (size_t i = at; i < at + 3; ++i) rgba[i] = (rgba[i] * alpha + 127) / 255;
+  }
+}
+
+/// Averages each two by two pixels of `rgba`, and leaves the smaller picture at its beginning.
+void Halve(std::span<uint8_t> rgba, int& width, int& height) {
+  const int halfWidth = std::max(width / 2, 1);
+  const int halfHeight = std::max(height / 2, 1);
+  const size_t right = width > 1 ? 4 : 0;
+  const size_t below = height > 1 ? 4 * width : 0;
+  uint8_t* to = rgba.data();
+  for (int y = 0; y < halfHeight; ++y) {
+    const uint8_t* row = &rgba[static_cast<size_t>(y * height / halfHeight) * width * 4];
+    for (int x = 0; x < halfWidth; ++x) {
+      const uint8_t* from = row + x * width / halfWidth * 4;
+      for (const uint8_t* end = from + 4; from < end; ++from) {
+        *to++ = (from[0] + from[right] + from[below] + from[below + right] + 2) / 4;
+      }
+    }
+  }
+  width = halfWidth;
+  height = halfHeight;
+}
+
+/// A software renderer makes mip levels by drawing them, which first costs it a tenth of a second
+/// of compiling. This uses up `rgba`.
+void UploadMipLevels(std::span<uint8_t> rgba, int width, int height) {
+  for (int level = 1; width > 1 || height > 1; ++level) {
+    Halve(rgba, width, height);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
   }
 }
 
@@ -101,7 +132,7 @@ void Texture::Update(const Image& image, int left, int top) {
   Update({left, top, image.Width(), image.Height()}, BytesOf(image));
 }
 
-void Texture::Create() const {
+void Texture::Create(bool mipmaps) const {
   Patch whole{{0, 0, width, height}, {}};
   if (file.empty()) {
     whole.bytes.resize(BytesPerPixel(format) * width * height);
@@ -114,7 +145,7 @@ void Texture::Create() const {
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   // Otherwise the driver sets memory aside for mip levels that may never be wanted.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (!mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, width, height, 0, red ? GL_RED : GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
 }
@@ -129,9 +160,14 @@ void Texture::Upload(Patch& patch) const {
 void Texture::Bind(int unit, Sampling sampling) const {
   EnsureGraphics();
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (id == 0) Create();
+  if (id == 0) Create(sampling.mipmaps);
   glBindTexture(GL_TEXTURE_2D, id);
   for (Patch& patch : pending) Upload(patch);
+  if (sampling.mipmaps && format == Format::Rgba && !pending.empty() &&
+      Covers(pending.back().area, {0, 0, width, height})) {
+    UploadMipLevels(pending.back().bytes, width, height);
+    hasMipmaps = true;
+  }
   pending.clear();
   if (sampling.mipmaps && !hasMipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);

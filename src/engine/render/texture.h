@@ -54,7 +54,7 @@ class Texture {
     std::vector<uint8_t> bytes;
   };
 
-  void Create() const;
+  void Create(bool mipmaps) const;
   void Upload(Patch& patch) const;
 
   int width = 0;

@@ -25,11 +25,11 @@ bool IsOutOfSight(const UiRect& rect, const View& view) {
   return radius > 0 && !view.SeesSphere((corners[0] + corners[2]) / 2.f, radius);
 }
 
-void AddGraphic(const CanvasNode& node, UiBatcher& batcher) {
+void AddGraphic(const CanvasNode& node, float opacity, UiBatcher& batcher) {
   const Ref<Graphic> graphic = node.object.Get<Graphic>();
   if (!graphic || !graphic->IsShown()) return;
   const UiMesh& mesh = graphic->Mesh();
-  const UiTint tint{node.tint, node.gray || graphic->IsGray()};
+  const UiTint tint{node.tint.WithAlpha(node.tint.a * opacity), node.gray || graphic->IsGray()};
   if (const UiMesh* stencil = graphic->Stencil()) {
     batcher.Add(mesh, node.placement, tint, node.clip.Shaped(*stencil, node.placement));
   } else {
@@ -95,9 +95,10 @@ void Canvas::Submit(DrawQueue& queue) {
   if (!top.camera && IsOutOfSight(top.GetRect(), view)) return;
 
   batcher->Clear();
-  WalkCanvas(*this, [this](const CanvasNode& node) {
-    if (node.tint.a < kFaintestAlpha) return false;
-    AddGraphic(node, *batcher);
+  const float opacity = top.camera ? 1 : 1 - queue.FogAt(top.Object().Position());
+  WalkCanvas(*this, [&](const CanvasNode& node) {
+    if (node.tint.a * opacity < kFaintestAlpha) return false;
+    AddGraphic(node, opacity, *batcher);
     return true;
   });
   if (batcher->DrawCount() == 0) return;

@@ -14,7 +14,7 @@ void RenderView(const View& view, const Lighting& lighting, const Backdrop& back
 
   static OutlineBatch outlines;
   outlines.Clear();
-  DrawQueue queue(view, outlines);
+  DrawQueue queue(view, lighting, outlines);
   DrawSource::SubmitAll(queue);
 
   MeshPass meshes(view, lighting);

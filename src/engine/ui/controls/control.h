@@ -23,7 +23,7 @@ class Control : public UiElement, public PressListener {
   void Describe(Fields& fields) override;
 
   /// A control that is not interactable is greyed, and stops touches but ignores them. One whose
-  /// component is disabled looks as usual and lets them through.
+  /// component is disabled does the same, but looks as usual.
   bool IsInteractable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }
 
@@ -49,7 +49,7 @@ class Control : public UiElement, public PressListener {
 
   bool interactable = true;
   Insets touchPadding;
-  Color disabledTint{0.93f, 0.89f, 1, 1};
+  Color disabledTint{0.92f, 0.87f, 1, 1};
   bool held = false;
   bool underFinger = false;
   /// From 0, at rest, to 1.

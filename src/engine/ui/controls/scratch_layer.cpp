@@ -81,7 +81,10 @@ const UiMesh* ScratchLayer::Stencil() {
   }
   stencil.texture = coverTexture;
   stencil.vertices.clear();
-  stencil.AddQuad(GetRect().Area(), {0, 0, 1, 1}, kWhite);
+  // It reaches past the rectangle, where its edge repeats, so that the sprite keeps its shadow.
+  const Rect area = GetRect().Area();
+  stencil.AddQuad(Rect::FromCorners(area.Min() - area.Size(), area.Max() + area.Size()),
+                  Rect::FromCorners(Vec2(-1), Vec2(2)), kWhite);
   return &stencil;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/ui_batcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/gpu/geometry_buffer.h"
@@ -23,8 +24,10 @@ Rect BoundsOf(std::span<const UiVertex> vertices) {
   return Rect::FromCorners(low, high);
 }
 
+/// The root lifts the middle tones, so that a greyed thing looks pale rather than dirty. The shader
+/// does the same to pictures.
 Color Grayed(Color color) {
-  const float brightness = glm::dot(color.Rgb(), Vec3(0.299f, 0.587f, 0.114f));
+  const float brightness = std::sqrt(glm::dot(color.Rgb(), Vec3(0.299f, 0.587f, 0.114f)));
   return {brightness, brightness, brightness, color.a};
 }
 

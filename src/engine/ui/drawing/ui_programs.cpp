@@ -50,7 +50,7 @@ void main() {
 #endif
 #ifdef GRAY
   vec4 texel = texture(picture, uv, kSharpen);
-  pixel *= vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a);
+  pixel *= vec4(vec3(sqrt(dot(texel.rgb, vec3(0.299, 0.587, 0.114)) * texel.a)), texel.a);
 #endif
 #ifdef GLYPHS
   // The edge fades over one pixel, or over what the field has recorded if the text is tiny.

@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/input/listeners.h"
 #include "engine/ui/ui_system.h"
 
@@ -11,7 +12,9 @@ namespace modara {
 namespace {
 
 bool StopsTouch(const CanvasNode& node, Vec2 point) {
-  const auto listeners = ListenersOf<PointerListener>(node.object);
+  auto listeners = ListenersOf<PointerListener>(node.object);
+  // A disabled control is still on the screen, so what lies under it must not get the touch.
+  if (const Ref<Control> control = node.object.Get<Control>()) listeners.emplace_back(control);
   if (listeners.empty() || !node.clip.Contains(point)) return false;
   const Rect area = UiRect::Of(node.object).Area();
   const Vec2 local = node.restingPlacement.Undo(point);

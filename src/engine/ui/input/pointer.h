@@ -19,8 +19,8 @@ struct PointerEvent {
   Ref<SceneObject> hit;
 };
 
-/// What the two kinds of listener share. An object stops touches, within its rectangle, exactly
-/// when it has an enabled component that is a listener; pictures and labels alone let them pass.
+/// What the two kinds of listener share. An object stops touches, within its rectangle, when
+/// it has a control or another enabled listener; pictures and labels alone let them pass.
 class PointerListener {
  public:
   /// Where the object takes touches, given its rectangle.

@@ -1,0 +1,159 @@
+#include "engine/render/gpu/draw_statistics.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sprites/atlas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_test.h"
+
+namespace modara {
+namespace {
+
+const Color32 kRed{255, 0, 0, 255};
+const Color32 kGreen{0, 255, 0, 255};
+const Color32 kBlue{0, 0, 255, 255};
+
+class UiDrawingTest : public UiTest {
+ protected:
+  /// "Test/frame" is 20 units of green inside 10 of red, with 5 of blue padding below; "Test/half"
+  /// is see-through in its upper half.
+  UiDrawingTest() {
+    Image page(256, 256);
+    page.Paste(Image(120, 120, kRed), 0, 0);
+    page.Paste(Image(60, 60, kGreen), 30, 30);
+    page.Paste(Image(120, 15, kBlue), 0, 120);
+    page.Paste(Image(60, 30, kRed), 150, 30);
+    WriteAsset("Atlases/Test#7.0.png", page.EncodePng());
+    WriteAsset("Atlases/Test#7.atlas", R"({"scale": 3, "pages": ["Test#7.0.png"], "sprites": {
+        "half": {"page": 0, "rect": [150, 0, 60, 60]},
+        "frame": {"page": 0, "rect": [0, 0, 120, 135], "padding": [0, 0, 0, 5], "border": 10}}})");
+  }
+
+  /// One letter for the colour at each point: r, g, b, w for white, k for black, else "?".
+  static std::string ColorsAt(std::initializer_list<Vec2> points) {
+    const Image shot = TakeScreenshot();
+    std::string letters;
+    for (const Vec2 point : points) {
+      const IVec2 pixel = Pixel(point);
+      const Color32 c = shot.At(pixel.x, shot.Height() - 1 - pixel.y);
+      letters += "krg?b??w"[(c.r > 127) + 2 * (c.g > 127) + 4 * (c.b > 127)];
+    }
+    return letters;
+  }
+};
+
+TEST_F(UiDrawingTest, SpritesAreFoundByShortAndFullNames) {
+  const Sprite frame = Sprite::Find("Test/frame");
+  EXPECT_EQ(frame.size, Vec2(40));
+  EXPECT_EQ(Sprite::Find("Atlases/Test#7/frame"), frame);
+  EXPECT_EQ(Assets::Load<Atlas>("Atlases/Test#7")->Sprites().front(), frame);
+  EXPECT_TRUE(Sprite::Find("Atlases/Test#7.0"));
+  EXPECT_FALSE(Sprite::Find("frame"));
+  EXPECT_THAT(ErrorOf([&] { Show(R"({"components": {"UiImage": {"sprite": "Test/no"}}})"); }),
+              testing::HasSubstr("UiImage.sprite: there is no sprite 'Test/no'"));
+}
+
+TEST_F(UiDrawingTest, SlicingKeepsBordersAndPutsPaddingOutside) {
+  Show(R"({"name": "image", "components": {"UiRect": {}, "UiImage": {"sprite": "Test/frame"}}})");
+  EXPECT_EQ(AreaOf("image").Size(), Vec2(40));
+  On<UiRect>("image").SetSize({160, 200});
+  EXPECT_EQ(ColorsAt({{68, 0}, {72, 0}, {82, 0}, {0, 98}, {0, 102}, {0, -102}, {0, -107}}),
+            "grkrkbk");
+  On<UiRect>("image").SetSize({160, 10});
+  EXPECT_EQ(ColorsAt({{0, 3}, {0, -3}, {0, 7}}), "rrk");
+}
+
+TEST_F(UiDrawingTest, ImagesFillInEachDirection) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"right", "kwww"}, {"left", "wwkw"},      {"up", "wwwk"},
+      {"down", "wkww"},  {"clockwise", "wwkk"}, {"counterClockwise", "kwww"}};
+  for (const auto& [direction, expected] : cases) {
+    SceneObject& image = Build(R"({"components": {"UiRect": {"size": 100}, "UiImage":
+        {"fillAmount": 0.7, "fill": ")" +
+                                   direction + R"("}}})",
+                               canvas);
+    EXPECT_EQ(ColorsAt({{40, 5}, {-5, -40}, {-40, 5}, {-5, 40}}), expected) << direction;
+    image.SetActive(false);
+  }
+}
+
+TEST_F(UiDrawingTest, ASlicedBarKeepsItsEndAsItFills) {
+  Show(R"({"components": {"UiRect": {"size": [160, 40]},
+           "UiImage": {"sprite": "Test/frame", "fillAmount": 0.5}}})");
+  EXPECT_EQ(ColorsAt({{-75, 0}, {-15, 0}, {-5, 0}, {5, 0}}), "rgrk");
+}
+
+TEST_F(UiDrawingTest, MasksCutByRectangleAndByShape) {
+  Show(R"({"rotation": [0, 0, 45], "components": {"UiRect": {"size": 60}, "Mask": {}}, "children": [
+      {"rotation": [0, 0, -45], "components": {"UiRect": {"size": 200}, "Mask": {"shape": "Test/half"}},
+       "children": [{"components": {"UiImage": {"color": "#00f"}}}]}]})");
+  EXPECT_EQ(ColorsAt({{0, -38}, {26, -26}, {0, 20}}), "bkk");
+}
+
+TEST_F(UiDrawingTest, BatchingJoinsDrawsButNeverChangesWhatIsInFront) {
+  std::string tiles;
+  for (const char* x : {"-60", "0", "60"}) {
+    tiles += std::string(R"({"components": {"UiRect": {"pos": [)") + x + R"(, 0]},
+        "UiImage": {"sprite": "Test/frame"}}, "children": [
+        {"components": {"UiRect": {"size": 10}, "UiImage": {"color": "#00f"}}}]},)";
+  }
+  Show(tiles +
+       R"({"components": {"UiRect": {"pos": [60, 0]}, "UiImage": {"sprite": "Test/frame"}}})");
+  EXPECT_EQ(ColorsAt({{-60, 0}, {0, 0}, {60, 0}}), "bbg");
+  EXPECT_EQ(FrameStatistics().drawCalls, 3);
+}
+
+TEST_F(UiDrawingTest, InnerCanvasesSortByOrderAndInheritTheirFade) {
+  Show(R"({"components": {"CanvasGroup": {"alpha": 0.6}}, "children": [
+      {"name": "inner", "components": {"Canvas": {"sortingOrder": 1}, "UiImage": {"color": "#f00"}}}]},
+    {"components": {"UiImage": {"color": "#0f0"}}})");
+  const Color32 pixel = TakeScreenshot().At(200, 400);
+  EXPECT_THAT(Vec3(pixel), IsNear(Vec3(153, 102, 0), 2.f));
+  On<Canvas>("inner").SetSortingOrder(-1);
+  EXPECT_EQ(ColorsAt({{0, 0}}), "g");
+}
+
+TEST_F(UiDrawingTest, ALabelHasAFillAnOutlineAndADropCopy) {
+  Show(R"({"components": {"UiRect": {}, "Text": {"text": "I", "size": 100, "outline": "#f00"}}})");
+  // The letter runs from -36 to 37, its outline 10.5 further, and the copy is 8 lower.
+  EXPECT_EQ(ColorsAt({{0, 35}, {0, 39}, {0, 46}, {0, 49}, {0, -34}, {0, -53}, {0, -57}}),
+            "wrrkwrk");
+}
+
+TEST_F(UiDrawingTest, AMeshIsRebuiltOnlyAfterAChange) {
+  struct Counter : MeshEffect {
+    void Modify(UiMesh&) override { ++builds; }
+    int builds = 0;
+  };
+  Show(R"({"name": "label", "components": {"Text": {"text": "a"}}})");
+  const auto& counter = Named("label").Add<Counter>();
+  Text& label = On<Text>("label");
+  label.Mesh();
+  label.SetText("a");
+  label.GetRect().SetAnchoredPosition({5, 5});
+  RunFrames(2);
+  label.Mesh();
+  EXPECT_EQ(counter.builds, 1);
+  label.SetAlpha(0.5f);
+  label.Mesh();
+  EXPECT_EQ(counter.builds, 2);
+}
+
+TEST_F(UiDrawingTest, ScratchingUncoversWhatIsBelow) {
+  Show(R"({"components": {"UiRect": {"size": 100}, "ScratchLayer": {"color": "#f00"}}})");
+  Tap({25, 25});
+  EXPECT_EQ(ColorsAt({{25, 25}, {25, -25}, {-25, 25}}), "krr");
+}
+
+TEST_F(UiDrawingTest, AWorldCanvasIsSeenInPerspectiveAndFadesIntoTheFog) {
+  Build(R"({"components": {"Atmosphere": {"fogStart": 20, "fogEnd": 30}, "Camera":
+      {"order": 1, "clear": "color", "fieldOfView": 90, "layers": ["Default"]}}})");
+  SceneObject& sign = Build(R"({"position": [0, 0, 10], "scale": 0.01, "components": {"Canvas": {},
+      "UiRect": {"size": 400}, "UiImage": {"sprite": "Test/half"}}})");
+  EXPECT_EQ(ColorsAt({{35, -35}, {45, -35}, {0, 20}}), "rkk");
+  sign.SetPosition({0, 0, 29});
+  EXPECT_EQ(ColorsAt({{0, -5}}), "k");
+}
+
+}  // namespace
+}  // namespace modara

@@ -1,0 +1,149 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/text/distance_field.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/text/unicode.h"
+#include "engine/ui/ui_test.h"
+
+namespace modara {
+namespace {
+
+using testing::ElementsAre;
+
+Paragraph Shape(std::string_view markup) { return {RichText::Parse(markup), {.size = 10}}; }
+
+/// The lines of `text` at the width of `room`, joined by "|".
+std::string Wrapped(std::string_view text, std::string_view room) {
+  const Paragraph paragraph = Shape(text);
+  const TextBlock block = paragraph.Break(Shape(room).Break(1e6).size.x);
+  std::u32string lines = paragraph.Source().characters;
+  for (size_t i = block.lines.size(); i-- > 1;) {
+    lines.insert(block.glyphs[block.lines[i].begin].character, U"|");
+  }
+  return EncodeUtf8(lines);
+}
+
+TEST(RichTextTest, ReadsItsTagsAndLeavesAllElse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a<b>b<u>c</b>d</u>", "abcd"},
+      {"1 < 2 > 0 <3", "1 < 2 > 0 <3"},
+      {"<i>x</i></b>", "<i>x</i></b>"},
+      {"<color=nope><size=-1><size=>x", "<color=nope><size=-1><size=>x"},
+      {"<col<color=#fff>or", "<color"},
+      {"bad\xff\xe3\x81", "bad\uFFFD\uFFFD\uFFFD"}};
+  for (const auto& [markup, shown] : cases) {
+    EXPECT_EQ(EncodeUtf8(RichText::Parse(markup).characters), shown);
+  }
+
+  const RichText text =
+      RichText::Parse("é<color=#f00>a<link=\"user\"><color=#00f>b</color>c</link></color>d");
+  EXPECT_EQ(text.styles[2].color, (Color{0, 0, 1, 1}));
+  EXPECT_EQ(text.styles[3].color, (Color{1, 0, 0, 1}));
+  EXPECT_FALSE(text.styles[4].color);
+  EXPECT_THAT(text.links, ElementsAre(testing::FieldsAre("user", 2, 4)));
+}
+
+TEST(ParagraphTest, BreaksLinesAsEachScriptDoes) {
+  EXPECT_EQ(Wrapped("one two three", "one two"), "one two |three");
+  EXPECT_EQ(Wrapped("a\n\nb", "a b c d"), "a\n|\n|b");
+  EXPECT_EQ(Wrapped("mmmmm", "mm"), "mm|mm|m");
+  EXPECT_EQ(Wrapped("mm", "i"), "m|m");
+  EXPECT_EQ(Wrapped("ですね。はい", "ですね"), "です|ね。は|い");
+  EXPECT_EQ(Wrapped("정말 예뻐요", "정말 예뻐"), "정말 |예뻐요");
+  EXPECT_EQ(Wrapped("เริ่มเล่น", "เริ่มเล่"), "เริ่ม|เล่น");
+  EXPECT_EQ(Wrapped("ที่นี่", "i"), "ที่|นี่");
+}
+
+TEST(ParagraphTest, EveryLanguageFindsGlyphs) {
+  const char* text = "Größe Платье ชุดสวย ドレス 드레스 领取奖励 獎勵";
+  EXPECT_EQ(MissingGlyphs(text), "");
+  for (const PlacedGlyph& glyph : Shape(text).Break(1e6).glyphs) EXPECT_NE(glyph.id, 0);
+  EXPECT_EQ(MissingGlyphs("a\n\U00010900\U00010900"), "\U00010900");
+}
+
+TEST(ParagraphTest, ChineseIsSetInOneDesign) {
+  const auto faceAt = [](const char* text, int i) { return Shape(text).Break(1e6).glyphs[i].face; };
+  const FontFace* chinese = faceAt("领", 0);
+  EXPECT_NE(faceAt("取", 0), chinese);
+  EXPECT_EQ(faceAt("领取", 1), chinese);
+  SetTextLanguage("zh-Hans");
+  EXPECT_EQ(faceAt("取", 0), chinese);
+  SetTextLanguage("en");
+}
+
+TEST(DistanceFieldTest, RecordsTheDistanceInsideOutsideAndInHoles) {
+  const GlyphOutline frame{{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                           {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}}};
+  const DistanceField field = DistanceField::Of(frame, 0.02f);
+  const int row = field.height / 2;
+  for (int column = 0; column < field.width / 2; ++column) {
+    const float x = field.corner.x + (column + 0.5f) / DistanceField::kTexelsPerEm;
+    const float outside = std::max(-x, x - 0.1f) - 0.02f;
+    EXPECT_NEAR(field.texels[row * field.width + column],
+                Clamp01(DistanceField::Level(outside)) * 255, 1);
+  }
+}
+
+TEST(GlyphAtlasTest, AFullAtlasGivesWayToANewOne) {
+  const std::shared_ptr<Texture> first = GlyphAtlas::Holding({}).Picture();
+  for (char32_t next = U'一'; GlyphAtlas::Holding({}).Picture() == first;) {
+    std::u32string text;
+    while (text.size() < 100) text += next++;
+    const TextBlock block = Shape(EncodeUtf8(text)).Break(1e6);
+    const GlyphAtlas& atlas = GlyphAtlas::Holding(block.glyphs);
+    for (const PlacedGlyph& glyph : block.glyphs) ASSERT_TRUE(atlas.Find(glyph));
+  }
+}
+
+using TextTest = UiTest;
+
+TEST_F(TextTest, ShrinksRatherThanOverflowOrSplitAWord) {
+  Show(R"({"name": "label", "components": {"UiRect": {"size": [80, 100]},
+           "Text": {"text": "Go", "size": 20, "align": "topRight"}}})");
+  Text& label = On<Text>("label");
+  EXPECT_EQ(label.Block().glyphs[0].size, 20);
+  EXPECT_THAT(label.Block().lines[0].box.Max(), IsNear(Vec2(40, 50)));
+
+  label.SetText("Fortsetzen");
+  EXPECT_EQ(label.Block().lines.size(), 1);
+  EXPECT_NEAR(label.Block().size.x, 79.5, 0.55);
+
+  label.GetRect().SetSize({10, 10});
+  EXPECT_EQ(label.Block().glyphs[0].size, 10);
+  label.GetRect().SetSize({0, 0});
+  EXPECT_EQ(label.Block().glyphs[0].size, 20);
+}
+
+TEST_F(TextTest, ASeeThroughTailKeepsItsPlaceButDrawsNoOutline) {
+  Show(R"({"name": "label", "components": {"Text": {"text": "AVAV", "outline": "#000"}}})");
+  Text& label = On<Text>("label");
+  const float width = label.PreferredWidth();
+  const size_t vertices = label.Mesh().vertices.size();
+  label.SetText("A<color=#7E7E7E00>V<color=#fff>A</color>V</color>");
+  EXPECT_EQ(label.PreferredWidth(), width);
+  EXPECT_EQ(label.Mesh().vertices.size(), vertices / 4);
+  EXPECT_EQ(label.VisibleText(), "A");
+}
+
+TEST_F(TextTest, FindsALinkOnEachOfItsLines) {
+  Show(R"({"name": "label", "components": {"UiRect": {"size": [70, 0]}, "Text": {"size": 10,
+           "text": "Read the <link=user>User Terms</link> now or never", "align": "topLeft"}}})");
+  const Text& label = On<Text>("label");
+  const std::vector<Rect> boxes = label.Block().Boxes(9, 19);
+  ASSERT_EQ(boxes.size(), 2);
+  for (const Rect& box : boxes) EXPECT_EQ(label.LinkAt(box.Center()), "user");
+  EXPECT_FALSE(label.LinkAt({30, -38}));
+}
+
+TEST_F(TextTest, AKeyFollowsTheDictionaryUntilATextIsSet) {
+  Show(R"({"name": "label", "components": {"Text": {"key": "7", "text": "..."}}})");
+  Text& label = On<Text>("label");
+  EXPECT_EQ(label.VisibleText(), "...");
+  Text::SetDictionary([](const std::string& key) { return "text " + key; });
+  EXPECT_EQ(label.VisibleText(), "text 7");
+  label.SetText("...");
+  EXPECT_EQ(label.VisibleText(), "...");
+}
+
+}  // namespace
+}  // namespace modara
