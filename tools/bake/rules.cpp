@@ -1,3 +1,4 @@
+#include "bake/figures/figure_rules.h"
 #include "bake/pictures/picture_rule.h"
 #include "bake/plain/plain_rules.h"
 #include "bake/props/prop.h"
@@ -17,6 +18,9 @@ std::vector<Rule> AllRules() {
       JsonRule("asset", "asset"),
       SoundRule(),
       InstrumentsRule(),
+      FigureRule(),
+      OutfitRule(),
+      WardrobeRule(),
       PictureRule(),
       PropRule(),
       AssetTableRule(),

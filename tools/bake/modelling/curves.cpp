@@ -23,6 +23,13 @@ RingTable::RingTable(const JsonView& rows) {
   }
 }
 
+RingTable::RingTable(std::initializer_list<std::pair<float, Ring>> rows) {
+  for (const auto& [y, ring] : rows) {
+    heights.push_back(y);
+    rings.emplace_back(ring.halfWidth, ring.front, ring.back, ring.centreZ);
+  }
+}
+
 Vec4 RingTable::SlopeAt(size_t row) const {
   const size_t below = row > 0 ? row - 1 : row;
   const size_t above = std::min(row + 1, rings.size() - 1);

@@ -39,6 +39,7 @@ class RingTable {
 
   /// `rows` lists [y, halfWidth, front, back] or [y, halfWidth, front, back, centreZ] by rising y.
   explicit RingTable(const JsonView& rows);
+  RingTable(std::initializer_list<std::pair<float, Ring>> rows);
 
   /// The end rings go on beyond the table's ends.
   Ring At(float y) const;
