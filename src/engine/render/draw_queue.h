@@ -25,9 +25,9 @@ struct MeshDraw {
   bool faded = false;
 };
 
-/// What one camera draws in one rendering: first the opaque meshes, near to far; then the sky; then
-/// the sorted draws, by rising sorting order, far to near within one order, else as they were
-/// added. What a draw points at must live until the camera has rendered.
+/// What one camera draws in one rendering: first the opaque meshes and the sky; then the sorted
+/// draws, by rising sorting order, far to near within one order, else as they were added. What a
+/// draw points at must live until the camera has rendered.
 class DrawQueue {
  public:
   struct Opaque {
@@ -61,15 +61,19 @@ class DrawQueue {
   /// state that it needs: a `DrawState`, a `Program` and its textures.
   void AddSorted(int sortingOrder, Vec3 position, std::function<void()> draw);
 
-  /// Put the draws in order, with copies of one opaque mesh next to each other.
-  const std::vector<Opaque>& OpaqueInOrder();
-  const std::vector<Sorted>& SortedInOrder();
+  /// Puts the lists below in order: opaque meshes near to far, with copies next to each other.
+  void Sort();
+  /// Opaque meshes with few triangles for their size on screen, such as the ground.
+  const std::vector<Opaque>& Broad() const { return broad; }
+  const std::vector<Opaque>& Detailed() const { return detailed; }
+  const std::vector<Sorted>& InSortingOrder() const { return sorted; }
 
  private:
   const modara::View& view;
   const Lighting& lighting;
   OutlineBatch& outlines;
-  std::vector<Opaque> opaque;
+  std::vector<Opaque> broad;
+  std::vector<Opaque> detailed;
   std::vector<Sorted> sorted;
 };
 

@@ -43,6 +43,10 @@ bool IsSoftwareRenderer() {
   return software;
 }
 
+void StartFilling() {
+  if (IsSoftwareRenderer()) glFlush();
+}
+
 void FinishDrawing() {
   EnsureGraphics();
   glFinish();

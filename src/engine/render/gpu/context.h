@@ -9,6 +9,10 @@ void EnsureGraphics();
 /// Whether the context draws on the CPU. Implies `EnsureGraphics`.
 bool IsSoftwareRenderer();
 
+/// Has a software renderer's other threads fill the pixels of what has been asked for so far, while
+/// this one goes on to the next vertices.
+void StartFilling();
+
 /// Waits until everything asked for so far has been drawn.
 void FinishDrawing();
 

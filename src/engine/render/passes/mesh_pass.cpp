@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/time.h"
+#include "engine/render/gpu/context.h"
 #include "engine/render/material.h"
 #include "engine/render/passes/surface_shader.h"
 #include "engine/render/quality.h"
@@ -13,6 +14,7 @@ namespace modara {
 namespace {
 
 constexpr float kShortestFog = 0.001f;
+constexpr size_t kTrianglesPerFill = 10000;
 
 SurfaceFeatures FeaturesOf(const Material& material, bool blended) {
   const bool lit = material.shading == Shading::Toon;
@@ -52,7 +54,12 @@ void MeshPass::Flush() {
       .Apply();
   UseMaterial(material, blended);
   held.geometry->DrawInstances(held.firstIndex, held.indexCount, instances);
+  unfilledTriangles += held.indexCount / 3 * instances.size();
   instances.clear();
+  if (unfilledTriangles >= kTrianglesPerFill) {
+    StartFilling();
+    unfilledTriangles = 0;
+  }
 }
 
 void MeshPass::UseMaterial(const Material& material, bool blended) const {

@@ -25,6 +25,7 @@ class MeshPass {
   const Lighting& lighting;
   MeshDraw held;
   std::vector<InstanceRows> instances;
+  size_t unfilledTriangles = 0;
 };
 
 }  // namespace modara

@@ -1,6 +1,7 @@
 #include "engine/render/passes/render_view.h"
 
 #include "engine/render/draw_source.h"
+#include "engine/render/gpu/context.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/outline_batch.h"
 #include "engine/render/passes/sky_pass.h"
@@ -16,13 +17,20 @@ void RenderView(const View& view, const Lighting& lighting, const Backdrop& back
   outlines.Clear();
   DrawQueue queue(view, lighting, outlines);
   DrawSource::SubmitAll(queue);
+  queue.Sort();
 
+  // A software renderer has one thread for vertices and many for pixels. With the ground and the
+  // sky first, their pixels are filled while it works through the figures, which saves far more
+  // time than the hidden pixels cost.
   MeshPass meshes(view, lighting);
-  for (const DrawQueue::Opaque& item : queue.OpaqueInOrder()) meshes.Add(item.mesh);
-  if (!outlines.IsEmpty()) meshes.Add(outlines.Finish());
+  for (const DrawQueue::Opaque& item : queue.Broad()) meshes.Add(item.mesh);
   meshes.Flush();
   if (backdrop.sky != nullptr) DrawSky(view, *backdrop.sky, lighting.fog.color);
-  for (const DrawQueue::Sorted& item : queue.SortedInOrder()) {
+  StartFilling();
+
+  for (const DrawQueue::Opaque& item : queue.Detailed()) meshes.Add(item.mesh);
+  if (!outlines.IsEmpty()) meshes.Add(outlines.Finish());
+  for (const DrawQueue::Sorted& item : queue.InSortingOrder()) {
     if (item.draw) {
       meshes.Flush();
       item.draw();
@@ -31,6 +39,7 @@ void RenderView(const View& view, const Lighting& lighting, const Backdrop& back
     }
   }
   meshes.Flush();
+  StartFilling();
 }
 
 }  // namespace modara
