@@ -84,8 +84,8 @@ Vec3 Softened(Vec3 normal, Vec3 position) {
 Surface Skull(const Physique& body) {
   const std::vector<float>& rings = body.skull.Heights();
   const std::vector<float> rows =
-      Rows(rings.front(), rings.back(), rings, std::array{1.478f, 1.525f});
-  return Wrapped(20, rows, [&](float u, float y) {
+      Rows(rings.front(), rings.back(), rings, std::array{1.478f, 1.525f, 1.625f});
+  return Wrapped(24, rows, [&](float u, float y) {
     // The columns crowd towards the face.
     const float even = Lerp(-kPi, kPi, u);
     const float angle = even - 0.45f * std::sin(even);

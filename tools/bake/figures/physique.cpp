@@ -7,6 +7,11 @@ namespace {
 
 using enum Joint;
 
+/// Below this height the legs begin to move the hips.
+constexpr float kLegsStart = 0.98f;
+
+float LegShare(float y) { return SmoothStep(kLegsStart, 0.76f, y); }
+
 const Skeleton& SkeletonNamed(const JsonView& name) {
   if (name.As<std::string>() == "girl") return GirlSkeleton();
   if (name.As<std::string>() == "man") return ManSkeleton();
@@ -81,11 +86,25 @@ Weights TorsoWeights(float y) {
   return Blend(Pelvis, Spine, SmoothStep(0.98f, kWaist, y));
 }
 
-Weights HipWeights(float y, float right, float follow) {
-  if (y > 0.98f) return TorsoWeights(y);
-  const float legs = SmoothStep(0.98f, 0.76f, y) * follow;
+Weights HipWeights(float y, float right) {
+  if (y > kLegsStart) return TorsoWeights(y);
+  const float legs = LegShare(y);
   return {{Index(Pelvis), Index(ThighR), Index(ThighL)},
           {1 - legs, legs * right, legs * (1 - right), 0}};
+}
+
+Weights SkirtWeights(float y, float angle, float clearance) {
+  if (y > kLegsStart) return TorsoWeights(y);
+  // The wider a skirt, the further a leg swings inside it before it pushes.
+  const float pushed = LegShare(y) * std::max(0.4f, 1 - clearance / (kWaist - y) * 1.1f);
+  const bool inFront = std::cos(angle) > 0;
+  const float facing = SmoothStep(0, 0.85f, std::abs(std::cos(angle)));
+  const float swung = pushed * facing;
+  const float belowKnee = SmoothStep(0.56f, 0.34f, y);
+  const float aside = pushed * (1 - facing) * 0.5f;
+  return {{Index(Pelvis), Index(std::sin(angle) > 0 ? ThighR : ThighL),
+           Index(inFront ? SkirtFront : SkirtBack), Index(inFront ? HemFront : HemBack)},
+          {1 - aside - swung, aside, swung * (1 - belowKnee), swung * belowKnee}};
 }
 
 Vec3 OnScalp(float azimuth, float elevation, float lift) {

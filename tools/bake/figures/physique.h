@@ -18,7 +18,8 @@ inline constexpr int kArmSides = 8;
 inline constexpr int kLegSides = 10;
 inline constexpr std::array kTorsoRows = {0.98f,  1.04f,  kWaist, 1.14f,  1.185f, 1.225f,
                                           1.265f, 1.305f, 1.333f, 1.352f, 1.376f, 1.41f};
-inline constexpr std::array kArmRows = {0.9f, 0.97f, 1.035f, 1.075f, 1.115f, 1.22f, 1.295f, 1.319f};
+inline constexpr std::array kArmRows = {0.9f,  0.97f,  1.035f, 1.075f, 1.115f,
+                                        1.22f, 1.295f, 1.312f, 1.324f};
 inline constexpr std::array kLegRows = {0.18f, 0.3f, 0.41f, 0.48f, 0.53f, 0.59f, 0.68f, 0.76f};
 inline constexpr float kArmTop = 1.33f;
 
@@ -46,9 +47,10 @@ Weights Rigid(Joint joint);
 /// All `from` at share 0, all `to` at 1.
 Weights Blend(Joint from, Joint to, float share);
 Weights TorsoWeights(float y);
-/// For cloth below the waist. `follow` is how far it goes with the legs, and `right` the right
-/// leg's share of that.
-Weights HipWeights(float y, float right, float follow = 1);
+/// For the hips and what fits them; `right` is the right leg's share of what goes with the legs.
+Weights HipWeights(float y, float right);
+/// For a skirt that stands `clearance` off the hips.
+Weights SkirtWeights(float y, float angle, float clearance);
 
 /// The hair's own ellipsoid. Azimuth and elevation are in degrees; `lift` is above the scalp.
 inline constexpr Vec3 kScalpCentre{0, 1.575f, -0.004f};

@@ -16,6 +16,11 @@ enum class Joint {
   Neck,
   Head,
   Hair,  ///< Swings what hangs down the back.
+  // These four carry every skirt, above and below the knees. `DrapeSkirt` turns them.
+  SkirtFront,
+  SkirtBack,
+  HemFront,
+  HemBack,
   ArmL,
   ForearmL,
   ElbowL,  ///< Turns by half of the forearm's bend, which keeps the elbow round.
@@ -32,7 +37,7 @@ enum class Joint {
   FootR,
 };
 
-inline constexpr int kJointCount = 20;
+inline constexpr int kJointCount = 24;
 
 /// One joint in the rest pose: the figure stands on y = 0 and faces +z, so that her left is -x, her
 /// limbs hang straight down with the palms inwards, and no joint is rotated.
@@ -51,6 +56,10 @@ const Skeleton& GirlSkeleton();
 /// Differs from the girl's only in its wider shoulders, so a clip that turns the joints and moves
 /// nothing but the pelvis suits both.
 const Skeleton& ManSkeleton();
+
+/// Given each joint's rotation relative to its parent, turns the skirt's joints so that the front
+/// of a skirt stays ahead of both legs and its back behind them. Every pose ends with this.
+void DrapeSkirt(std::array<Quat, kJointCount>& turns);
 
 constexpr int Index(Joint joint) { return static_cast<int>(joint); }
 

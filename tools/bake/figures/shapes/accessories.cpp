@@ -34,7 +34,7 @@ void Dome(Shape& shape) {
   const float rise = shape["rise"].Or(0.f);
   const auto vertexAt = [&](float u, float v) {
     const float elevation = Lerp(Around(line, u * kTau), 90.f, v);
-    const Vec3 point = OnScalp(u * 360, elevation, v > 0 ? kHatLift : kHatLift - 0.005f);
+    const Vec3 point = OnScalp(u * 360, elevation, v > 0 ? kHatLift + 0.002f : kHatLift);
     return Vertex{.position = point + Vec3(0, 1, -0.6f) * rise * v,
                   .uv = shape.paint.Weave(u, 0.75f, v * 0.22f)};
   };
@@ -51,7 +51,7 @@ void Peak(Shape& shape) {
     const float across = Lerp(-1.f, 1.f, u);
     const Vec3 root = OnScalp(across * kReach, elevation - 8 * across * across, kHatLift - 0.008f);
     const float reach = length * std::sin(v * kPi) * std::sqrt(1 - across * across);
-    return Vertex{.position = root + Vec3(0, -0.12f, 1) * reach + kUp * 0.007f * std::cos(v * kPi)};
+    return Vertex{.position = root + Vec3(0, -0.22f, 1) * reach + kUp * 0.007f * std::cos(v * kPi)};
   })));
 }
 

@@ -23,9 +23,10 @@ void HairCap(Shape& shape) {
   shape.Add(Grid(kColumns, 6, [&](float u, float v) {
     const float azimuth = Lerp(-180.f, 180.f, u);
     const bool isGroove = std::lround(u * kColumns) % 2 == 1;
-    const float rise = std::pow(v, 1.25f);
+    const float rise = std::pow(v, 1.15f);
     const float elevation = Lerp(Spline(hairline, std::abs(azimuth) / 180), 90.f, rise);
-    const float lift = v == 0 ? -0.016f : isGroove ? 0.002f : 0.006f;
+    const float nape = 0.014f * SmoothStep(-5, -45, elevation);
+    const float lift = (v == 0 ? -0.014f : isGroove ? 0.002f : 0.006f) - nape;
     return Vertex{.position = OnScalp(azimuth, elevation, lift),
                   .uv = {u, 0.45f * (1 - v)},
                   .shade = isGroove ? 0.5f : 0,

@@ -37,7 +37,8 @@ void AddLock(Shape& shape, const Lock& lock) {
   for (Vertex& vertex : surface.vertices) {
     vertex.color = (kWhite * brightness).WithAlpha(1);
     vertex.weights = HairWeights(Spline(lock.path, vertex.uv.y));
-    vertex.outline = 0.8f;
+    // Roots crowd together, where their outlines would be specks.
+    vertex.outline = 0.8f * SmoothStep(0.1f, 0.4f, vertex.uv.y);
     if (!lock.onScalp) continue;
     // Bent towards the scalp's normal, the locks share one band of shine.
     const Vec3 outward = Outward(vertex.position);

@@ -10,7 +10,7 @@ namespace modara::bake {
 struct Lock {
   std::vector<Vec3> path;
   std::vector<float> radii;
-  int segments = 8;
+  int segments = 10;
   float flat = 0.45f;
   /// It lies on the head: it is lit like the scalp, and kept low enough for any hat.
   bool onScalp = true;

@@ -56,6 +56,15 @@ void Pin(Shape& shape) {
   }
 }
 
+std::vector<Vec2> CornersCut(const std::vector<Vec2>& outline) {
+  std::vector<Vec2> rounder;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 next = outline[(i + 1) % outline.size()];
+    rounder.insert(rounder.end(), {Lerp(outline[i], next, 0.25f), Lerp(outline[i], next, 0.75f)});
+  }
+  return rounder;
+}
+
 /// A puffed-up outline, every point of which can be seen from the origin.
 void AddCushion(Shape& shape, const std::vector<Vec2>& outline, float depth) {
   // From the back to the front: (share of the outline, z).
@@ -81,11 +90,11 @@ void Ball(Shape& shape) {
 }
 
 void Fluff(Shape& shape) {
-  Surface ball = Blob(Vec3(1), 10, 6);
+  Surface ball = Blob(Vec3(1), 12, 7);
   for (Vertex& vertex : ball.vertices) {
     const Vec3 at = vertex.position * 9.f;
     const float dent = 0.5f + 0.5f * std::sin(at.x + 2 * std::sin(at.y) + at.z);
-    vertex.position *= 1 - 0.12f * dent;
+    vertex.position *= 1 - 0.04f * dent;
     vertex.shade = 0.3f * dent;
   }
   shape.Add(ball);
@@ -169,7 +178,9 @@ void Bag(Shape& shape) {
 
 void Cushion(Shape& shape) {
   if (shape["edge"].Size() < 3) shape["edge"].Fail("expected three points or more");
-  AddCushion(shape, shape["edge"].As<std::vector<Vec2>>(), 0.35f);
+  auto edge = shape["edge"].As<std::vector<Vec2>>();
+  if (shape["round"].Or(false)) edge = CornersCut(edge);
+  AddCushion(shape, edge, 0.35f);
 }
 
 void Star(Shape& shape) { AddCushion(shape, StarOutline(0.5f), 0.2f); }

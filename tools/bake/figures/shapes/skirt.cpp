@@ -7,8 +7,8 @@ namespace modara::bake {
 namespace {
 
 constexpr std::array kSkirtRows = {kWaist, 1.045f, 0.98f, 0.91f, 0.83f, 0.74f, 0.6f, 0.42f, 0.24f};
-/// An outer skirt starts up here, on the bodice, to pass over the waistband of any bottom.
-constexpr float kOuterTop = 1.13f;
+/// An outer skirt starts up here, under its belt, to pass over the waistband of any bottom.
+constexpr float kOuterTop = 1.113f;
 constexpr float kLayerGap = 0.011f;
 /// How far a tier starts above the lifted edge of the one before it.
 constexpr float kTierOverlap = 0.05f;
@@ -36,7 +36,7 @@ class SkirtCut {
         folds(shape["folds"].Or(0)),
         pleated(shape["pleated"].Or(false)) {}
 
-  int Columns() const { return folds == 0 ? 24 : folds * (pleated ? 3 : folds > 7 ? 4 : 6); }
+  int Columns() const { return folds == 0 ? 24 : folds * (pleated ? 3 : folds > 7 ? 4 : 5); }
   float Top() const { return isOuter ? kOuterTop : kWaist; }
 
   /// The height of a lower edge that would be at `y` if it were level.
@@ -44,7 +44,7 @@ class SkirtCut {
 
   Vertex At(float u, float y, float lift = 0) const {
     const float angle = Angle(u, y);
-    if (y > kWaist) return body.OnTorso(y, angle, 0.009f);
+    if (y > kWaist) return body.OnTorso(y, angle, 0.016f);
     const float fallen = InverseLerp(kWaist, hem, y);
     const float foldDepth = depth * std::pow(fallen, 0.8f);
     const float wanted = ease + flare * std::pow(fallen, curve);
@@ -71,10 +71,8 @@ class SkirtCut {
     const float width = Lerp(waist.halfWidth, hips.halfWidth + 0.006f, swell);
     const float reach = ahead > 0 ? Lerp(waist.front, hips.front + 0.014f, swell)
                                   : Lerp(waist.back, hips.back + 0.012f, swell);
-    // A long skirt lags behind the thighs, or its hem would swing into the ground.
-    const float follow = Lerp(0.95f, 0.55f, SmoothStep(0.55f, 0.15f, y));
     return {.position = {(width + offset) * std::sin(angle), y, (reach + offset) * ahead},
-            .weights = HipWeights(y, SmoothStep(-0.55f, 0.55f, std::sin(angle)), follow)};
+            .weights = SkirtWeights(y, angle, offset)};
   }
 
   const Physique& body;

@@ -60,7 +60,7 @@ void Fall(Shape& shape) {
       const float behind = -0.097f + out.z * 0.04f - layer + sway * 0.6f;
       if (isLong) point.z = Lerp(point.z, behind, SmoothStep(0, 0.65f, t));
       lock.path.push_back(point);
-      lock.radii.push_back(step == steps ? 0.003f : 0.056f - 0.014f * t);
+      lock.radii.push_back(step == steps ? 0.002f : 0.056f - (isLong ? 0.026f : 0.014f) * t * t);
     }
     AddLock(shape, lock);
   }
@@ -103,12 +103,13 @@ void Braid(Shape& shape) {
   for (int i = 0; i < kLobes; ++i) {
     const float t = static_cast<float>(i) / kLobes;
     const float side = i % 2 ? 1 : -1;
-    const float width = size * Lerp(0.9f, 0.6f, t);
-    Surface lobe = Placed(Blob({width, size * 1.4f, width}, 6, 4), kRight * side * width * 0.3f,
-                          {0, 0, side * 28});
+    const float width = size * Lerp(0.85f, 0.58f, t);
+    Surface lobe = Placed(Blob({width, 0.041f, width}, 6, 4), kRight * side * width * 0.34f,
+                          {0, 0, side * -20});
     for (Vertex& vertex : lobe.vertices) {
       vertex.shade = 0.6f * SmoothStep(0.5f, 1, vertex.uv.y);
       vertex.uv.y = t;
+      vertex.outline = 0.6f;
     }
     lobe.Transform(Compose(Spline(path, t), Quat(-kUp, along(t)), Vec3(1)));
     shape.Add(Bound(lobe, HairWeights(Spline(path, t))));
@@ -145,21 +146,22 @@ void Bun(Shape& shape) {
 }
 
 void Ringlet(Shape& shape) {
-  constexpr int kPoints = 18;
-  constexpr float kDegreesPerPoint = 75;
+  constexpr int kRows = 12;
+  constexpr float kSlant = 0.07f;
   const Vec3 from = shape["from"].As<Vec3>();
   const Vec3 to = shape["to"].As<Vec3>();
-  Lock lock{.path = {},
-            .radii = {0.02f, 0.023f, 0.022f, 0.019f, 0.015f, 0},
-            .segments = kPoints,
-            .flat = 1,
-            .onScalp = false};
-  for (int i = 0; i <= kPoints; ++i) {
-    const float t = static_cast<float>(i) / kPoints;
-    lock.path.push_back(Lerp(from, to, t) +
-                        Heading(i * kDegreesPerPoint) * 0.013f * SmoothStep(0, 0.2f, t));
-  }
-  AddLock(shape, lock);
+  const std::vector<float> radii = {0.02f, 0.03f, 0.029f, 0.026f, 0.02f, 0};
+  // Slanting grooves pass for a corkscrew, at a fraction of its triangles.
+  shape.Add(Grid(6, kRows, [&](float u, float v) {
+    const bool isGroove = std::lround(v * kRows) % 3 == 0;
+    const float t = Clamp01(v + std::sin(u * kTau) * kSlant * std::sin(v * kPi));
+    const Vec3 centre = Lerp(from, to, t);
+    return Vertex{.position = centre + Heading(u * 360) * Spline(radii, v) * (isGroove ? 0.68f : 1),
+                  .uv = {u, v},
+                  .shade = isGroove ? 0.9f : 0,
+                  .outline = 0.7f,
+                  .weights = HairWeights(centre)};
+  }));
 }
 
 }  // namespace modara::bake
