@@ -2,6 +2,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_test.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace modara {
 namespace {
@@ -65,6 +66,15 @@ TEST_F(UiRectTest, CopiesAndNewParentsKeepWhatTheyPromise) {
 
   icon.Object().SetParent(canvas, Keep::LocalPose);
   EXPECT_THAT(icon.AnchoredPosition(), IsNear(Vec2(-7, 171)));
+}
+
+TEST_F(UiRectTest, TweensOfThePivotAndOfOneAxisRunSideBySide) {
+  Show(
+      R"({"name": "title", "components": {"UiRect": {"anchor": "top", "pos": [7, 0], "size": 20}}})");
+  TweenAnchoredMove(On<UiRect>("title"), Axis::Y, -50, 0.3f);
+  TweenPivot(On<UiRect>("title"), {0, 1}, 0.2f);
+  RunSeconds(0.4);
+  EXPECT_THAT(AreaOf("title"), IsRect(Rect{7, 130, 20, 20}));
 }
 
 TEST_F(UiRectTest, ScreenPointsReachATurnedRectangle) {
