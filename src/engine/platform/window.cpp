@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "engine/render/shader_warm_up.h"
 
 namespace modara {
 namespace {
@@ -163,6 +164,7 @@ IVec2 Window::PictureSize() const {
 void Window::Run(Engine& engine) {
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point nextFrame = lastFrame;
+  ShaderWarmUp warmUp;
   while (!engine.IsQuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) native->Handle(event, engine);
 
@@ -173,6 +175,7 @@ void Window::Run(Engine& engine) {
       PresentFrame(native->Viewport());
       SDL_GL_SwapWindow(native->window);
       Native::FollowTextEntry();
+      warmUp.Step();
     }
 
     const auto period =

@@ -11,7 +11,7 @@ class Quality {
   /// Without it, light is worked out at the vertices only.
   static bool LightsEachPixel() { return Level() >= 1; }
   static bool DrawsOutlines() { return Level() >= 2; }
-  /// Multisampling on screen, which a software renderer never gets.
+  /// Four samples for each pixel of the screen, which a software renderer never gets.
   static bool SmoothsEdges() { return Level() >= 3; }
 
   /// A mesh whose radius on screen is less than this share of the screen's height is left out.

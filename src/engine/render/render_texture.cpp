@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/render/gpu/context.h"
@@ -10,22 +11,25 @@
 namespace modara {
 namespace {
 
-constexpr int kSmoothSamples = 4;
+constexpr int kChannels = 4;
+/// Reading a strip at a time spares a second copy of all the samples.
+constexpr int kStripRows = 32;
 
-GLuint NewFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  glBindFramebuffer(GL_FRAMEBUFFER, id);
-  return id;
-}
-
-GLuint AttachBuffer(GLenum slot, GLenum format, int samples, int width, int height) {
+GLuint AttachBuffer(GLenum slot, GLenum format, int width, int height) {
   GLuint id = 0;
   glGenRenderbuffers(1, &id);
   glBindRenderbuffer(GL_RENDERBUFFER, id);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, slot, GL_RENDERBUFFER, id);
   return id;
+}
+
+/// The mean of four samples: the one at `first`, and those `right` and `up` bytes further on.
+Color32 Mean(const uint8_t* first, size_t right, size_t up) {
+  const auto mean = [&](const uint8_t* at) {
+    return (at[0] + at[right] + at[up] + at[right + up] + 2) / 4;
+  };
+  return {mean(first), mean(first + 1), mean(first + 2), mean(first + 3)};
 }
 
 Color32 WithStraightAlpha(Color32 pixel) {
@@ -42,29 +46,30 @@ Color32 WithStraightAlpha(Color32 pixel) {
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, Edges edges)
-    : width(width), height(height), edges(edges) {
+    : width(width), height(height), edges(edges), kept{0, 0, width, height} {
   if (width <= 0 || height <= 0) throw Error("cannot draw into {} x {} pixels", width, height);
 }
 
+RenderTexture::RenderTexture(int width, int height, PixelRect area) : RenderTexture(width, height) {
+  const IVec2 low = NearestKept(area.x, area.y);
+  const IVec2 high = NearestKept(area.x + area.width - 1, area.y + area.height - 1);
+  kept = {low.x, low.y, std::max(high.x - low.x, 0) + 1, std::max(high.y - low.y, 0) + 1};
+}
+
 RenderTexture::~RenderTexture() {
-  for (const Buffers& buffers : {drawn, resolved}) {
-    if (buffers.framebuffer == 0) continue;
-    glDeleteFramebuffers(1, &buffers.framebuffer);
-    glDeleteRenderbuffers(1, &buffers.color);
-    glDeleteRenderbuffers(1, &buffers.depth);
-  }
+  if (framebuffer == 0) return;
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &colorBuffer);
+  glDeleteRenderbuffers(1, &depthBuffer);
 }
 
 void RenderTexture::Create() {
   EnsureGraphics();
-  if (IsSmooth()) {
-    resolved.framebuffer = NewFramebuffer();
-    resolved.color = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, width, height);
-  }
-  const int samples = IsSmooth() ? kSmoothSamples : 0;
-  drawn.framebuffer = NewFramebuffer();
-  drawn.color = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
-  drawn.depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  const IVec2 samples = IVec2(kept.width, kept.height) * Density();
+  colorBuffer = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples.x, samples.y);
+  depthBuffer = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples.x, samples.y);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw Error("cannot draw into {} x {} pixels", width, height);
   }
@@ -72,9 +77,9 @@ void RenderTexture::Create() {
 }
 
 void RenderTexture::Bind() {
-  if (drawn.framebuffer == 0) Create();
-  glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer);
-  glViewport(0, 0, width, height);
+  if (framebuffer == 0) Create();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(-kept.x * Density(), -kept.y * Density(), width * Density(), height * Density());
 }
 
 void RenderTexture::Begin(std::optional<Color> clearColor, bool clearDepth) {
@@ -87,35 +92,43 @@ void RenderTexture::Begin(std::optional<Color> clearColor, bool clearDepth) {
   glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
-void RenderTexture::BindForReading() {
-  Bind();
-  if (!IsSmooth()) return;
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer);
+IVec2 RenderTexture::NearestKept(int x, int y) const {
+  return {std::clamp(x - kept.x, 0, kept.width - 1), std::clamp(y - kept.y, 0, kept.height - 1)};
 }
 
 Image RenderTexture::Read(PixelRect area) {
-  BindForReading();
-  Image bottomUp(width, height);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &bottomUp.At(0, 0));
+  Bind();
   Image image(area.width, area.height);
+  const size_t rowBytes = kept.width * Density() * kChannels;
+  const size_t step = Density() - 1;
+  std::vector<uint8_t> strip(rowBytes * kStripRows * Density());
+  int stripStart = -kStripRows;
   for (int y = 0; y < area.height; ++y) {
-    const int row = std::clamp(area.y + area.height - 1 - y, 0, height - 1);
+    const int row = NearestKept(0, area.y + y).y;
+    if (row >= stripStart + kStripRows) {
+      stripStart = row;
+      glReadPixels(0, row * Density(), kept.width * Density(),
+                   std::min(kStripRows, kept.height - row) * Density(), GL_RGBA, GL_UNSIGNED_BYTE,
+                   strip.data());
+    }
+    const uint8_t* samples = &strip[(row - stripStart) * Density() * rowBytes];
     for (int x = 0; x < area.width; ++x) {
-      image.At(x, y) = WithStraightAlpha(bottomUp.At(std::clamp(area.x + x, 0, width - 1), row));
+      const uint8_t* first = samples + NearestKept(area.x + x, 0).x * Density() * kChannels;
+      image.At(x, area.height - 1 - y) =
+          WithStraightAlpha(Mean(first, step * kChannels, step * rowBytes));
     }
   }
   return image;
 }
 
 void RenderTexture::Present(PixelRect viewport) {
-  BindForReading();
+  Bind();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  const bool sameSize = viewport.width == width && viewport.height == height;
-  glBlitFramebuffer(0, 0, width, height, viewport.x, viewport.y, viewport.x + viewport.width,
+  const IVec2 samples = IVec2(kept.width, kept.height) * Density();
+  const bool sameSize = IVec2(viewport.width, viewport.height) == samples;
+  glBlitFramebuffer(0, 0, samples.x, samples.y, viewport.x, viewport.y, viewport.x + viewport.width,
                     viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
                     sameSize ? GL_NEAREST : GL_LINEAR);
 }

@@ -12,8 +12,11 @@ class RenderTexture {
  public:
   enum class Edges { Plain, Smooth };
 
-  /// `Smooth` is 4 x multisampling. Throws when a side is not positive.
+  /// `Smooth` draws four samples for each pixel. Throws when a side is not positive.
   RenderTexture(int width, int height, Edges edges = Edges::Smooth);
+  /// A smooth one that keeps only `area` (from the bottom left) of the picture, and so takes only
+  /// that much memory and time: for a photograph that will be cropped.
+  RenderTexture(int width, int height, PixelRect area);
   ~RenderTexture();
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;
@@ -26,7 +29,7 @@ class RenderTexture {
   void Begin(std::optional<Color> clearColor, bool clearDepth);
 
   /// What has been drawn inside `area`, counted from the bottom left like all screen pixels. Where
-  /// the area reaches past an edge, the edge's pixels repeat.
+  /// the area reaches past an edge of what is kept, the edge's pixels repeat.
   Image Read(PixelRect area);
   Image Read() { return Read({0, 0, width, height}); }
 
@@ -34,22 +37,20 @@ class RenderTexture {
   void Present(PixelRect viewport);
 
  private:
-  struct Buffers {
-    unsigned framebuffer = 0;
-    unsigned color = 0;
-    unsigned depth = 0;
-  };
-
+  /// Samples along each side of a pixel.
+  int Density() const { return IsSmooth() ? 2 : 1; }
   void Create();
   void Bind();
-  /// Makes the finished, single-sample picture the framebuffer that is read.
-  void BindForReading();
+  /// The kept pixel nearest to (x, y), counted from the first kept one.
+  IVec2 NearestKept(int x, int y) const;
 
   int width;
   int height;
   Edges edges;
-  Buffers drawn;
-  Buffers resolved;
+  PixelRect kept;
+  unsigned framebuffer = 0;
+  unsigned colorBuffer = 0;
+  unsigned depthBuffer = 0;
 };
 
 }  // namespace modara

@@ -62,6 +62,9 @@ TEST_F(CameraTest, APhotoIsSmoothWiderThanTheScreenAndReadFromTheBottomLeft) {
   const Image photo = target.Read({150, 60, 50, 50});
   EXPECT_EQ(photo.At(20, 30), kRedPixel);
   EXPECT_EQ(photo.At(20, 0), kBlackPixel) << "rows past the edge repeat it";
+  RenderTexture cropped(200, 100, PixelRect{150, 60, 50, 50});
+  camera.RenderTo(cropped);
+  EXPECT_TRUE(cropped.Read({150, 60, 50, 50}).Pixels() == photo.Pixels());
   EXPECT_TRUE(std::ranges::any_of(photo.Pixels(), [](Color32 p) { return p.r > 40 && p.r < 215; }));
 }
 

@@ -11,9 +11,10 @@ constexpr float kReferenceHeight = 1170;
 constexpr float kWidest = 0.0077f;
 constexpr float kThinnestPixels = 0.35f;
 
-/// A back face that doesn't touch the silhouette is hidden behind the mesh once the squared cosine
-/// between its normal and the line of sight exceeds this, for each pixel of the outline's width.
-constexpr float kBandPerPixel = 0.11f;
+/// A back face is wholly hidden behind the mesh once the squared cosine between its normal and the
+/// line of sight exceeds this, for each pixel of the outline's width, and so does that of its
+/// neighbours.
+constexpr float kBandPerPixel = 0.08f;
 
 constexpr uint32_t kNotCopied = ~0u;
 
@@ -65,8 +66,8 @@ void OutlineBatch::Add(const View& view, std::span<const MeshVertex> meshVertice
   };
 
   const bool mirrored = IsMirrored(toWorld);
-  for (const auto& [a, b, c, shallow] : backFaces) {
-    if (!shallow && !(onFrontFace[a] | onFrontFace[b] | onFrontFace[c])) continue;
+  for (const auto& [a, b, c] : backFaces) {
+    if (!(inSight[a] | inSight[b] | inSight[c])) continue;
     if (!(meshVertices[a].toon.outline | meshVertices[b].toon.outline |
           meshVertices[c].toon.outline)) {
       continue;
@@ -81,7 +82,7 @@ void OutlineBatch::Add(const View& view, std::span<const MeshVertex> meshVertice
 // It goes by the triangles, not by the vertex normals, which artists bend for softer light.
 void OutlineBatch::FindBackFaces(std::span<const MeshVertex> meshVertices,
                                  std::span<const uint32_t> triangles, Vec4 eye, float band) {
-  onFrontFace.assign(meshVertices.size(), false);
+  inSight.assign(meshVertices.size(), false);
   backFaces.clear();
   for (size_t at = 0; at < triangles.size(); at += 3) {
     const uint32_t a = triangles[at], b = triangles[at + 1], c = triangles[at + 2];
@@ -90,11 +91,9 @@ void OutlineBatch::FindBackFaces(std::span<const MeshVertex> meshVertices,
         glm::cross(meshVertices[b].position - corner, meshVertices[c].position - corner);
     const Vec3 toEye = Vec3(eye) - corner * eye.w;
     const float facing = glm::dot(normal, toEye);
-    if (facing > 0) {
-      onFrontFace[a] = onFrontFace[b] = onFrontFace[c] = true;
-    } else {
-      const float limit = band * glm::dot(normal, normal) * glm::dot(toEye, toEye);
-      backFaces.push_back({a, b, c, facing * facing < limit});
+    if (facing <= 0) backFaces.push_back({a, b, c});
+    if (facing > 0 || facing * facing < band * glm::dot(normal, normal) * glm::dot(toEye, toEye)) {
+      inSight[a] = inSight[b] = inSight[c] = true;
     }
   }
 }

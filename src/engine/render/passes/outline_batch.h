@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -28,12 +29,6 @@ class OutlineBatch {
   MeshDraw Finish();
 
  private:
-  struct BackFace {
-    uint32_t a, b, c;
-    /// It is seen nearly edge-on.
-    bool shallow;
-  };
-
   void FindBackFaces(std::span<const MeshVertex> meshVertices, std::span<const uint32_t> triangles,
                      Vec4 eye, float band);
 
@@ -43,8 +38,8 @@ class OutlineBatch {
   std::vector<uint32_t> indices;
 
   // Scratch for the part that is being added.
-  std::vector<BackFace> backFaces;
-  std::vector<uint8_t> onFrontFace;
+  std::vector<std::array<uint32_t, 3>> backFaces;
+  std::vector<uint8_t> inSight;
   std::vector<uint32_t> copies;
 };
 
