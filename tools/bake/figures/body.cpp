@@ -142,7 +142,7 @@ ModelMesh BuildHead(const Physique& body, const std::string& color, const std::s
     head.Append(Unpainted(ear, kWhite, 1));
   }
   Json material = SkinMaterial(color);
-  if (!face.empty()) material.update({{"texture", "Textures/Faces/" + face}, {"clamp", true}});
+  material.update({{"texture", "Textures/Faces/" + face}, {"clamp", true}});
   ModelMesh mesh;
   AddSkin(mesh, material, Bound(head, Rigid(Joint::Head)));
   return mesh;

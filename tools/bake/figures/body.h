@@ -15,7 +15,7 @@ ModelMesh BuildSkin(const Physique& body, const std::string& color, bool withFee
 /// Neck and hands, for a figure that never shows more.
 ModelMesh BuildNeckAndHands(const Physique& body, const std::string& color);
 
-/// `face` names a picture under Textures/Faces; empty gives a mannequin's blank head.
+/// `face` names a picture under Textures/Faces.
 ModelMesh BuildHead(const Physique& body, const std::string& color, const std::string& face);
 
 /// Both eyebrows, from the right one's points of (x, y, half thickness), `lift` above the face.

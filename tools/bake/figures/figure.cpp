@@ -34,7 +34,7 @@ void AddBody(Model& model, const JsonView& source, const Physique& body) {
 
   if (const JsonView clothes = source["wears"]) {
     ModelMesh dressed = BuildNeckAndHands(body, skin);
-    for (const auto& [slot, piece] : BuildPieces(clothes, body)) dressed.Append(piece);
+    for (const auto& [slot, piece] : BuildPieces(clothes, body, Use::Worn)) dressed.Append(piece);
     add("Gbody1", dressed, true);
     add("Gbody2", dressed, false);
   } else {
@@ -74,7 +74,7 @@ Model BuildFigure(const JsonView& source, const std::vector<Outfit>& wardrobe) {
   AddBody(model, source, body);
   AddFaces(model, source, body);
   for (const Outfit& outfit : wardrobe) {
-    Pieces pieces = source["wears"] ? Pieces() : BuildPieces(outfit.source, body);
+    Pieces pieces = source["wears"] ? Pieces() : BuildPieces(outfit.source, body, Use::Worn);
     for (const Slot slot : kWornSlots) AddHidden(model, outfit.PieceName(slot), pieces[slot]);
   }
   return model;

@@ -8,8 +8,8 @@
 namespace modara::bake {
 namespace {
 
-constexpr const char* kMannequinColor = "#fff0ee";
-constexpr Color kHangerColor{1, 0.79f, 0.24f};
+constexpr const char* kMannequinColor = "#ffdfd0";
+const Paint kGold{.color = {1, 0.79f, 0.24f}, .gloss = 1};
 
 /// The length of a loose piece's longest side.
 float LooseSize(const Outfit& outfit, Slot slot) {
@@ -35,22 +35,28 @@ void SpreadSleeves(ModelMesh& mesh, const Physique& body) {
 }
 
 void AddHanger(ModelMesh& mesh) {
-  const Paint gold{.color = kHangerColor, .gloss = 1};
-  gold.AddTo(mesh, Sweep({.path = {{-0.125f, 1.3f, 0},
-                                   {-0.06f, 1.335f, 0},
-                                   {0, 1.36f, 0},
-                                   {0.06f, 1.335f, 0},
-                                   {0.125f, 1.3f, 0}},
-                          .radii = {0.009f},
-                          .segments = 8}));
-  gold.AddTo(mesh, Sweep({.path = {{0, 1.36f, 0},
-                                   {0, 1.42f, 0},
-                                   {0.03f, 1.45f, 0},
-                                   {0.022f, 1.487f, 0},
-                                   {-0.014f, 1.492f, 0},
-                                   {-0.032f, 1.462f, 0}},
-                          .radii = {0.007f},
-                          .segments = 10}));
+  kGold.AddTo(mesh, Sweep({.path = {{-0.125f, 1.3f, 0},
+                                    {-0.06f, 1.335f, 0},
+                                    {0, 1.36f, 0},
+                                    {0.06f, 1.335f, 0},
+                                    {0.125f, 1.3f, 0}},
+                           .radii = {0.009f},
+                           .segments = 8}));
+  kGold.AddTo(mesh, Sweep({.path = {{0, 1.36f, 0},
+                                    {0, 1.42f, 0},
+                                    {0.03f, 1.45f, 0},
+                                    {0.022f, 1.487f, 0},
+                                    {-0.014f, 1.492f, 0},
+                                    {-0.032f, 1.462f, 0}},
+                           .radii = {0.007f},
+                           .segments = 10}));
+}
+
+void AddWigStand(ModelMesh& mesh, const Physique& body) {
+  mesh.Append(BuildHead(body, kMannequinColor, "Mannequin"));
+  Paint{.color = *Color::FromHex(kMannequinColor)}.AddTo(
+      mesh, Lathe({{0.066f, 1.345f}, {0.038f, 1.37f}, {0.031f, 1.4f}, {0.033f, 1.45f}}, 12));
+  kGold.AddTo(mesh, Lathe({{0, 1.326f}, {0.076f, 1.326f}, {0.076f, 1.344f}, {0, 1.35f}}, 12));
 }
 
 void Fit(ModelMesh& mesh, float size) {
@@ -62,9 +68,12 @@ void Fit(ModelMesh& mesh, float size) {
 }  // namespace
 
 Model BuildLoosePieces(const Outfit& outfit, const Physique& body) {
-  Pieces pieces = BuildPieces(outfit.source, body);
+  Pieces pieces = BuildPieces(outfit.source, body, Use::Loose);
   SpreadSleeves(pieces[Slot::Clothes], body);
-  pieces[Slot::Hair].Append(BuildHead(body, kMannequinColor, ""));
+  AddWigStand(pieces[Slot::Hair], body);
+  // A hat is best known by its top, a shoe by its side.
+  pieces[Slot::Hat].Transform(glm::mat4_cast(FromEuler({16, 0, 0})));
+  pieces[Slot::Shoes].Transform(glm::mat4_cast(FromEuler({0, 24, 0})));
   ModelMesh& suit = pieces[Slot::Suit] = pieces[Slot::Clothes];
   if (!outfit.IsDress()) suit.Append(pieces[Slot::Pants]);
   AddHanger(suit);

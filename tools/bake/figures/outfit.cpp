@@ -41,10 +41,11 @@ std::vector<Outfit> ReadWardrobe(Job& job) {
   return outfits;
 }
 
-Pieces BuildPieces(const JsonView& source, const Physique& body) {
+Pieces BuildPieces(const JsonView& source, const Physique& body, Use use) {
   Pieces pieces;
   for (const Slot slot : kWornSlots) {
-    if (const JsonView piece = source[KeyOf(slot)]) pieces[slot] = BuildPiece(piece, body, slot);
+    if (const JsonView piece = source[KeyOf(slot)])
+      pieces[slot] = BuildPiece(piece, body, slot, use);
   }
   return pieces;
 }

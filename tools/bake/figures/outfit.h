@@ -36,6 +36,6 @@ Outfit ReadOutfit(Job& job, const std::string& path);
 std::vector<Outfit> ReadWardrobe(Job& job);
 
 /// Builds those pieces that `source` has.
-Pieces BuildPieces(const JsonView& source, const Physique& body);
+Pieces BuildPieces(const JsonView& source, const Physique& body, Use use);
 
 }  // namespace modara::bake

@@ -90,11 +90,12 @@ void Shape::RefuseUnreadKeys() const {
   }
 }
 
-ModelMesh BuildPiece(const JsonView& source, const Physique& body, Slot slot) {
+ModelMesh BuildPiece(const JsonView& source, const Physique& body, Slot slot, Use use) {
   Shape piece(source, body, slot, {});
   if (piece["shapes"].Size() == 0) source.Fail("a piece needs shapes");
   for (const JsonView& entry : piece["shapes"].Elements()) {
     Shape shape(entry, body, slot, piece.paint);
+    if (shape["only"].Or(use) != use) continue;
     const Kind& kind = KindNamed(shape["kind"]);
     kind.build(shape);
     if (shape["mirror"].Or(kind.paired || slot == Slot::Shoes)) AddMirrorImage(shape.mesh);

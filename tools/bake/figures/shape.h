@@ -38,6 +38,6 @@ class Shape {
 };
 
 /// Builds the piece that `source` describes, skinned to the figure.
-ModelMesh BuildPiece(const JsonView& source, const Physique& body, Slot slot);
+ModelMesh BuildPiece(const JsonView& source, const Physique& body, Slot slot, Use use);
 
 }  // namespace modara::bake

@@ -18,4 +18,11 @@ constexpr auto NamesOf(Slot) {
                                         {Suit, "Suit"}});
 }
 
+/// A piece is built twice: for the figure, and to lie about by itself.
+enum class Use { Worn, Loose };
+
+constexpr auto NamesOf(Use) {
+  return std::to_array<EnumName<Use>>({{Use::Worn, "worn"}, {Use::Loose, "loose"}});
+}
+
 }  // namespace modara::bake

@@ -112,6 +112,10 @@ void HeeledShoe(Shape& shape) {
   if (shape["strap"]) {
     const auto ankle = [&](float u) { return body.OnLeg(0.135f, u * kTau, 0.004f); };
     shape.Add(Cord(8, 0.005f, ankle), shape["strap"]);
+    const auto back = [&](float t) {
+      return Vertex{.position = kTiptoe.Point(Lerp(0.082f, 0.135f, t), kPi, 0.005f)};
+    };
+    shape.Add(OnFoot(body, Cord(2, 0.005f, back)), shape["strap"]);
   }
 }
 
