@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/mesh_visual.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/object_builder.h"
@@ -84,7 +86,17 @@ SceneObject& BuildScenery(const std::string& scenePath) {
   return Build(TemplateSource::ReadScene(scenePath));
 }
 
-void PoseSubject(SceneObject&, const JsonView&) {}
+void PoseSubject(SceneObject& subject, const JsonView& description) {
+  const JsonView clip = description["clip"];
+  if (!clip) return;
+  const Ref<Animator> animator = subject.GetInChildren<Animator>();
+  Ref<SceneObject> animated = animator ? animator->Object() : subject;
+  if (const JsonView path = description["animated"]) {
+    animated = subject.Find(path.As<std::string>());
+    if (!animated) path.Fail("there is no such object");
+  }
+  ShowClip(*animated, clip.As<std::string>(), description["time"].Or(0.0f));
+}
 
 std::vector<Ref<SceneObject>> FindMatching(SceneObject& root, const JsonView& patterns) {
   std::vector<Ref<SceneObject>> found;

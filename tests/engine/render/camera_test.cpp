@@ -1,5 +1,6 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/gpu/draw_statistics.h"
+#include "engine/render/shader_warm_up.h"
 #include "engine/scene/scenes.h"
 #include "render_test.h"
 
@@ -97,6 +98,14 @@ TEST_F(CameraTest, DrawsCopiesTogetherAndNothingOutOfSight) {
   EXPECT_EQ(PixelAt(3, 0), kRedPixel);
   EXPECT_EQ(FrameStatistics().drawCalls, 2);
   EXPECT_EQ(FrameStatistics().triangles, 8);
+}
+
+TEST_F(CameraTest, WarmingTheShadersUpLeavesThePictureAlone) {
+  AddMesh({0, 0, 0}, kRed);
+  const Image before = TakeScreenshot();
+  for (ShaderWarmUp warmUp; !warmUp.IsDone();) warmUp.Step();
+  EXPECT_TRUE(Systems::Get<RenderSystem>().Screen().Read().Pixels() == before.Pixels());
+  EXPECT_TRUE(TakeScreenshot().Pixels() == before.Pixels());
 }
 
 }  // namespace

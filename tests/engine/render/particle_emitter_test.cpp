@@ -62,5 +62,21 @@ TEST_F(ParticleEmitterTest, MovesAndFadesInTheUnitsOfItsObject) {
   EXPECT_EQ(PixelAt(3.7f, -2), kBlackPixel);
 }
 
+TEST_F(ParticleEmitterTest, SortsBetweenCanvases) {
+  camera.Object().SetActive(false);
+  SceneObject& form = Build(R"({"children": [
+    {"name": "eye", "components": {"Camera": {"orthographic": true}}},
+    {"components": {"Canvas": {"camera": "eye", "sortingOrder": 10}, "UiImage": {"color": "#00f"}},
+     "children": [
+      {"components": {"ParticleEmitter": {"burst": 1, "size": 60, "colors": ["#f00"]}}},
+      {"components": {"Canvas": {"sortingOrder": 20}, "UiRect": {"size": 20}, "UiImage": {}}}]}]})");
+  RunFrames(2);
+  EXPECT_EQ(PixelAt(2, 0), kBluePixel);
+  form.GetInChildren<ParticleEmitter>()->SetSortingOrder(15);
+  EXPECT_EQ(PixelAt(0, 0), kWhitePixel);
+  EXPECT_EQ(PixelAt(2, 0), kRedPixel);
+  EXPECT_EQ(PixelAt(4, 0), kBluePixel);
+}
+
 }  // namespace
 }  // namespace modara

@@ -40,12 +40,13 @@ void BakePictures(Job& job) {
 }  // namespace
 
 Rule PictureRule() {
-  return {.name = "pictures",
-          .stage = Stage::Pictures,
-          .code = {"tools/bake/pictures", "tools/preview", "src/engine/render"},
-          .claim = EachFile(".picture.json"),
-          .bake = BakePictures,
-          .onMainThread = true};
+  return {
+      .name = "pictures",
+      .stage = Stage::Pictures,
+      .code = {"tools/bake/pictures", "tools/preview", "src/engine/render", "src/engine/animation"},
+      .claim = EachFile(".picture.json"),
+      .bake = BakePictures,
+      .onMainThread = true};
 }
 
 }  // namespace modara::bake
