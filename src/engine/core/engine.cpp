@@ -15,6 +15,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/step_smoothing.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/time/routine_runner.h"
 #include "engine/time/timer.h"
 
@@ -34,6 +35,7 @@ void KeepFreedMemory() {
 
 Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
   if (current) throw Error("An engine is already running.");
+  dataFolder.emplace(options.dataFolder);
   current = this;
   KeepFreedMemory();
   Time::Reset(options.virtualStart);
@@ -45,6 +47,7 @@ Engine::~Engine() {
   shuttingDown = true;
   Lifecycle::NotifyQuit();
   Systems::Run(Phase::Save);
+  KeyValueStore::WriteAll();
   Scenes::Clear();
   Systems::Run(Phase::Save);
 
@@ -90,6 +93,7 @@ void Engine::RunFrame(double seconds, Picture picture) {
 
   Lifecycle::DestroyDoomed();
   Systems::Run(Phase::Save);
+  KeyValueStore::WriteRequested();
 }
 
 void Engine::RunPhysicsSteps() {
@@ -114,6 +118,7 @@ void Engine::SetPaused(bool nowPaused) {
   Lifecycle::NotifyPause(paused);
   Systems::NotifyPause(paused);
   Systems::Run(Phase::Save);
+  KeyValueStore::WriteAll();
 }
 
 void Engine::SetFocused(bool nowFocused) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/storage/data_folder.h"
 
 namespace modara {
 
@@ -27,6 +28,7 @@ class Engine {
  public:
   static constexpr int kBestQuality = 5;
 
+  /// Throws when the data folder can't be made or another process holds it.
   explicit Engine(EngineOptions options);
   ~Engine();
   Engine(const Engine&) = delete;
@@ -72,6 +74,7 @@ class Engine {
   static void RunPhysicsSteps();
 
   EngineOptions options;
+  std::optional<DataFolder> dataFolder;
   int targetFrameRate = 60;
   int qualityLevel = kBestQuality;
   double lastDrawSeconds = 0;

@@ -66,21 +66,22 @@ std::vector<Ref<SceneObject>> Scenes::Roots() {
   return roots;
 }
 
-void Scenes::Load(const std::string& path) {
+void Scenes::Load(const std::string& path, Activate activate) {
   const JsonView description = TemplateSource::ReadScene(path);
   SceneObject& root = AddContainer(path);
   ObjectBuilder::BuildScene(root, description);
+  if (activate == Activate::Yes) activeScene = root;
   root.SetActive(true);
 }
 
-std::shared_ptr<const SceneLoad> Scenes::LoadAsync(const std::string& path) {
-  return pendingLoads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{path}));
+std::shared_ptr<const SceneLoad> Scenes::LoadAsync(const std::string& path, Activate activate) {
+  return pendingLoads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{path, activate == Activate::Yes}));
 }
 
 void Scenes::FinishLoads() {
   for (const auto& load : std::exchange(pendingLoads, {})) {
     try {
-      Load(load->path);
+      Load(load->path, load->activate ? Activate::Yes : Activate::No);
     } catch (const std::exception& error) {
       load->error = error.what();
     }

@@ -14,6 +14,7 @@ class SceneObject;
 /// How far a scene load has come.
 struct SceneLoad {
   std::string path;
+  bool activate = false;
   float progress = 0;
   bool done = false;
   /// Why it failed, naming the file; empty when it didn't.
@@ -26,10 +27,13 @@ class Scenes {
  public:
   static constexpr std::string_view kExtension = ".vantis";
 
+  /// Whether a new scene becomes the active one, which happens before its objects come to life.
+  enum class Activate { No, Yes };
+
   /// Adds a scene now; its objects come to life inside this call. Throws a `ContentError`.
-  static void Load(const std::string& path);
+  static void Load(const std::string& path, Activate activate = Activate::No);
   /// Adds a scene at the beginning of the next frame.
-  static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& path);
+  static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& path, Activate activate = Activate::No);
 
   /// The scene is no longer loaded, and its objects are inactive, when this returns; they are
   /// destroyed at the end of the frame. False when it wasn't loaded.
