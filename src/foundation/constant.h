@@ -12,7 +12,7 @@ struct Constant {
   struct Event {
     static constexpr int SceneLoadedSuccess = 200;  ///< the SceneType that was left
     static constexpr int SceneChangeSuccess = 201;  ///< the new scene's number, an int
-    static constexpr int SceneChangeUpdate = 202;  ///< the progress, a float
+    static constexpr int SceneChangeUpdate = 202;   ///< the progress, a float
     /// For coins a std::vector<int> {old, new}; for cash the int `ItemPropId::Cash`.
     static constexpr int CurrencyChange = 203;
     static constexpr int LoadingProcess = 204;  ///< the progress, a float
@@ -21,7 +21,7 @@ struct Constant {
     static constexpr int GamePropChange = 207;
     static constexpr int LevelChange = 208;
     static constexpr int PlayerNameRefresh = 209;
-    static constexpr int UGUIFormOpen = 300;  ///< the form id, an int
+    static constexpr int UGUIFormOpen = 300;   ///< the form id, an int
     static constexpr int UGUIFormClose = 301;  ///< the form id, an int
     static constexpr int ApplicationStart = 302;
   };
@@ -62,7 +62,8 @@ struct Constant {
     static constexpr std::string_view Player1_Name = "Player1_Name";
 
     // Keys of the engine's prefs.
-    static constexpr std::string_view ABTestLaunchInterstitialVersion103 = "ABTestLaunchInterstitialVersion103";
+    static constexpr std::string_view ABTestLaunchInterstitialVersion103 =
+        "ABTestLaunchInterstitialVersion103";
     static constexpr std::string_view ActivateDate = "ActivateDate";
     static constexpr std::string_view ActivateVersion = "ActivateVersion";
   };

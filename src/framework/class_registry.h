@@ -16,7 +16,8 @@ class ClassRegistry {
  public:
   template <std::derived_from<Base>... Classes>
   static void Add() {
-    (factories.emplace(TypeName<Classes>(), [] { return std::unique_ptr<Base>(new Classes); }), ...);
+    (factories.emplace(TypeName<Classes>(), [] { return std::unique_ptr<Base>(new Classes); }),
+     ...);
   }
 
   /// Null for a name that is not known.

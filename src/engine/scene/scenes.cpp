@@ -75,7 +75,8 @@ void Scenes::Load(const std::string& path, Activate activate) {
 }
 
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(const std::string& path, Activate activate) {
-  return pendingLoads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{path, activate == Activate::Yes}));
+  return pendingLoads.emplace_back(
+      std::make_shared<SceneLoad>(SceneLoad{path, activate == Activate::Yes}));
 }
 
 void Scenes::FinishLoads() {

@@ -33,7 +33,8 @@ class Scenes {
   /// Adds a scene now; its objects come to life inside this call. Throws a `ContentError`.
   static void Load(const std::string& path, Activate activate = Activate::No);
   /// Adds a scene at the beginning of the next frame.
-  static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& path, Activate activate = Activate::No);
+  static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& path,
+                                                    Activate activate = Activate::No);
 
   /// The scene is no longer loaded, and its objects are inactive, when this returns; they are
   /// destroyed at the end of the frame. False when it wasn't loaded.

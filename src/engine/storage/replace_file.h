@@ -25,6 +25,7 @@ enum class Durability { Crash, PowerLoss };
 
 /// Gives `path` the new bytes in one step: whenever the process dies, the file is the old one or
 /// the new one. Throws an `Error` that names the failed step.
-void ReplaceFile(const std::string& path, std::string_view bytes, Durability durability, Disk& disk);
+void ReplaceFile(const std::string& path, std::string_view bytes, Durability durability,
+                 Disk& disk);
 
 }  // namespace modara

@@ -146,7 +146,8 @@ void VantisResourceComponent::LoadBinary(const std::string& binaryAssetName,
 void VantisResourceComponent::LoadScene(const std::string& sceneAssetName, LoadCallbacks callbacks,
                                         LoadOptions options) {
   Request request{sceneAssetName, std::move(callbacks), std::move(options), Time::Real()};
-  if (sceneAssetName.empty()) return request.Fail(Status::NotExisting, "Scene asset name is invalid.");
+  if (sceneAssetName.empty())
+    return request.Fail(Status::NotExisting, "Scene asset name is invalid.");
   const std::string path = BuiltInPath(sceneAssetName);
   if (!Assets::Exists(path, Scenes::kExtension)) {
     return ReportUnloadable(sceneAssetName, "there is no such scene");

@@ -14,8 +14,8 @@ float CUtility::Math::Angle(Vec2 from, Vec2 to) {
 Direction CUtility::Math::GetDirection(Vec2 from, Vec2 to) {
   using enum Direction;
   constexpr std::pair<float, Direction> kEnds[] = {
-      {-135, Left},     {-112.5f, DownLeft}, {-67.5f, Down}, {-22.5f, DownRight},
-      {22.5f, Right},   {67.5f, UpRight},    {112.5f, Up},   {135, UpLeft}};
+      {-135, Left},   {-112.5f, DownLeft}, {-67.5f, Down}, {-22.5f, DownRight},
+      {22.5f, Right}, {67.5f, UpRight},    {112.5f, Up},   {135, UpLeft}};
   const float angle = Angle(from, to);
   for (const auto& [end, direction] : kEnds) {
     if (angle < end) return direction;

@@ -40,8 +40,8 @@ class EventArgs {
 /// The game's event bus; `Constant::Event` lists the ids. Handlers run inside the call that raises
 /// the event, the newest first, and end with their owner. Main loop only.
 ///
-///     EventManager::Instance().AddEventListener(Constant::Event::LevelChange, {*this, &Bar::Fill});
-///     EventManager::Instance().NotifyEvent(Constant::Event::UGUIFormOpen, {formId});
+///     EventManager::Instance().AddEventListener(Constant::Event::LevelChange, {*this,
+///     &Bar::Fill}); EventManager::Instance().NotifyEvent(Constant::Event::UGUIFormOpen, {formId});
 class EventManager : public Singleton<EventManager> {
  public:
   using EventDelegate = Delegate<EventArgs>;

@@ -18,7 +18,9 @@ void EventSubscriber::Subscribe(int id, const NoticeHandler& handler) {
 }
 
 void EventSubscriber::UnSubscribe(int id, const NoticeHandler& handler) {
-  const auto isThatPair = [&](const auto& pair) { return pair.first == id && pair.second == handler; };
+  const auto isThatPair = [&](const auto& pair) {
+    return pair.first == id && pair.second == handler;
+  };
   if (std::erase_if(dicEventHandler, isThatPair) == 0) {
     throw Error("Event '{}' not exists specified handler.", id);
   }

@@ -30,7 +30,8 @@ class MathUtils {
 
   template <float (*curve)(float)>
   static float InOut(float t, float b, float c, float d) {
-    return t < d / 2 ? In<curve>(t, b, c / 2, d / 2) : Out<curve>(t - d / 2, b + c / 2, c / 2, d / 2);
+    return t < d / 2 ? In<curve>(t, b, c / 2, d / 2)
+                     : Out<curve>(t - d / 2, b + c / 2, c / 2, d / 2);
   }
 
  public:

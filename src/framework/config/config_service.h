@@ -41,7 +41,9 @@ class ConfigService : public PackagedDataService {
   float GetFloat(std::string_view name) const { return Get(name).floatValue; }
   const std::string& GetString(std::string_view name) const { return Get(name).stringValue; }
 
-  bool GetBool(std::string_view name, bool other) const { return Has(name) ? GetBool(name) : other; }
+  bool GetBool(std::string_view name, bool other) const {
+    return Has(name) ? GetBool(name) : other;
+  }
   int GetInt(std::string_view name, int other) const { return Has(name) ? GetInt(name) : other; }
   float GetFloat(std::string_view name, float other) const {
     return Has(name) ? GetFloat(name) : other;

@@ -52,8 +52,9 @@ class Delegate {
   /// The same handler for a list that knows only the base type; it must be given a `Derived`.
   template <std::derived_from<Argument> Derived>
   explicit Delegate(const Delegate<Derived>& narrow)
-      : id(narrow.Id()),
-        call([narrow](const Argument& argument) { narrow(static_cast<const Derived&>(argument)); }) {}
+      : id(narrow.Id()), call([narrow](const Argument& argument) {
+          narrow(static_cast<const Derived&>(argument));
+        }) {}
 
   /// False for an empty delegate and for one whose owner is gone; calling those does nothing.
   explicit operator bool() const { return id.owner.IsAlive(); }

@@ -8,8 +8,9 @@ namespace modara {
 namespace {
 
 constexpr std::string_view mAssetExtensions[] = {
-    "", "meta", "prefab", "asset", "bytes", "txt", "xml", "anim", "controller", "mat", "otf", "ttf",
-    "shader", "fbx", "vantis", "png", "tga", "jpg", "jpeg", "exr", "ogg", "mp3", "wav"};
+    "",           "meta", "prefab", "asset", "bytes",  "txt", "xml",    "anim",
+    "controller", "mat",  "otf",    "ttf",   "shader", "fbx", "vantis", "png",
+    "tga",        "jpg",  "jpeg",   "exr",   "ogg",    "mp3", "wav"};
 static_assert(std::size(mAssetExtensions) == static_cast<size_t>(AssetExtension::wav) + 1);
 
 }  // namespace

@@ -7,8 +7,29 @@ namespace modara {
 
 /// The file extensions that the asset table knows; each is spelled as its member.
 enum class AssetExtension {
-  none, meta, prefab, asset, bytes, txt, xml, anim, controller, mat, otf, ttf, shader, fbx, vantis,
-  png, tga, jpg, jpeg, exr, ogg, mp3, wav
+  none,
+  meta,
+  prefab,
+  asset,
+  bytes,
+  txt,
+  xml,
+  anim,
+  controller,
+  mat,
+  otf,
+  ttf,
+  shader,
+  fbx,
+  vantis,
+  png,
+  tga,
+  jpg,
+  jpeg,
+  exr,
+  ogg,
+  mp3,
+  wav
 };
 
 /// The member of that name in any letter case; `none` for any other text.

@@ -11,9 +11,9 @@ namespace modara {
 
 /// The languages that every UI text is written in.
 inline constexpr std::array kSupportedLanguages = {
-    Language::English, Language::Japanese, Language::German, Language::PortuguesePortugal,
-    Language::Spanish, Language::Indonesian, Language::Russian, Language::Thai, Language::Korean,
-    Language::French};
+    Language::English, Language::Japanese,   Language::German,  Language::PortuguesePortugal,
+    Language::Spanish, Language::Indonesian, Language::Russian, Language::Thai,
+    Language::Korean,  Language::French};
 
 /// The UI text of a key, a number or its decimal text, with the arguments in place of "{0}"...
 template <class Key, class... Args>

@@ -39,7 +39,8 @@ void DataBase::Unload() {
 }
 
 bool DataBase::IsPreloadReady() const {
-  return std::all_of(loadedFlag.begin(), loadedFlag.end(), [](const auto& flag) { return flag.second; });
+  return std::all_of(loadedFlag.begin(), loadedFlag.end(),
+                     [](const auto& flag) { return flag.second; });
 }
 
 void DataBase::Subscribe(int id, const NoticeHandler& handler) {
@@ -64,7 +65,8 @@ void DataBase::LoadDictionary(const std::string& dictionaryName) {
 }
 
 void DataBase::Expect(const std::string& assetName) {
-  if (!loadedFlag.emplace(assetName, false).second) throw Error("'{}' is expected twice.", assetName);
+  if (!loadedFlag.emplace(assetName, false).second)
+    throw Error("'{}' is expected twice.", assetName);
 }
 
 void DataBase::OnAssetLoaded(const Notice& event) {

@@ -28,7 +28,8 @@ void DataManager::RemoveData(Data& data) {
   }
   data.Unload();
   data.Shutdown();
-  std::erase_if(m_linkedListDataInfos, [&](const DataInfo& info) { return info.Data.get() == &data; });
+  std::erase_if(m_linkedListDataInfos,
+                [&](const DataInfo& info) { return info.Data.get() == &data; });
 }
 
 Ref<Data> DataManager::GetData(std::string_view name) const {

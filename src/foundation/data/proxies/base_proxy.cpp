@@ -21,8 +21,8 @@ bool BaseProxy::ReadStored(const std::function<void(std::string_view)>& read) co
     return true;
   } catch (const ContentError& error) {
     settings.SetString(proxyName + ".damaged", json);
-    Log::Alert(LogType::Error,
-               fmt::format("the stored {} is damaged and starts anew ({})", proxyName, error.what()));
+    Log::Alert(LogType::Error, fmt::format("the stored {} is damaged and starts anew ({})",
+                                           proxyName, error.what()));
     return false;
   }
 }

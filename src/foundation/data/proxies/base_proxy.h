@@ -28,7 +28,8 @@ class BaseProxy : public Tracked {
   /// under the key "<name>.damaged".
   template <class Model>
   bool LoadModel(Model& model) const {
-    return ReadStored([&](std::string_view json) { model = JsonModelHelper::ToObject<Model>(json); });
+    return ReadStored(
+        [&](std::string_view json) { model = JsonModelHelper::ToObject<Model>(json); });
   }
 
   template <class Model>

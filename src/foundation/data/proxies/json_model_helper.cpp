@@ -17,7 +17,8 @@ struct Key {
 template <class Record>
 using Keys = std::initializer_list<Key<Record>>;
 
-constexpr Keys<UserModel> kProgressKeys = {{"Level", &UserModel::Level}, {"Coin", &UserModel::Coin}};
+constexpr Keys<UserModel> kProgressKeys = {{"Level", &UserModel::Level},
+                                           {"Coin", &UserModel::Coin}};
 constexpr Keys<UserModel> kPoseKeys = {{"DoubleAniId", &UserModel::DoubleAniId},
                                        {"TribleAniId", &UserModel::TribleAniId},
                                        {"FourAniId", &UserModel::FourAniId}};
@@ -44,7 +45,8 @@ std::string WriteMembers(const Record& record, Keys<Record> keys) {
 template <class Record>
 std::string WriteItems(const std::vector<Record>& items, Keys<Record> keys) {
   std::string list;
-  for (const Record& item : items) list += (list.empty() ? "{" : ",{") + WriteMembers(item, keys) + "}";
+  for (const Record& item : items)
+    list += (list.empty() ? "{" : ",{") + WriteMembers(item, keys) + "}";
   return R"({"items":[)" + list + "]}";
 }
 
@@ -85,8 +87,12 @@ std::string JsonModelHelper::ToJson(const UserModel& obj) {
                      WriteMembers(obj.Rank, kRankKeys), WriteMembers(obj, kPoseKeys));
 }
 
-std::string JsonModelHelper::ToJson(const ItemModel& obj) { return WriteItems(obj.items, kItemKeys); }
-std::string JsonModelHelper::ToJson(const ShopModel& obj) { return WriteItems(obj.items, kShopKeys); }
+std::string JsonModelHelper::ToJson(const ItemModel& obj) {
+  return WriteItems(obj.items, kItemKeys);
+}
+std::string JsonModelHelper::ToJson(const ShopModel& obj) {
+  return WriteItems(obj.items, kShopKeys);
+}
 
 template <>
 UserModel JsonModelHelper::ToObject<UserModel>(std::string_view json) {

@@ -150,7 +150,8 @@ const DRSuit* UserProxy::GetSuitByAssetIdWithClothesType(ClothesType type, int a
 
   std::string name(NameOf(type));
   if (name.empty()) name = std::to_string(static_cast<int>(type));
-  Log::Info("{} 请检测配置 获取 DRSuit 失败， type={},assetId={}", isPickUpSlot ? 22 : 11, name, assetId);
+  Log::Info("{} 请检测配置 获取 DRSuit 失败， type={},assetId={}", isPickUpSlot ? 22 : 11, name,
+            assetId);
   return nullptr;
 }
 

@@ -10,11 +10,11 @@ struct DRBodyParts : ColumnRow {
   int BodyPartType = 0;  ///< a ClothesType
   /// Child of "Player/"; a material's asset id for eyebrow colour; hex for skin.
   std::string ObjectName;
-  std::string ImageName;  ///< sprite in the atlas Clothes
-  bool NoPants = false;  ///< clothes that hide the pants
-  bool SelectBody2 = false;  ///< shoes that need the second body mesh
-  int BelongItem = 0;  ///< the suit that it belongs to
-  int WalkType = 0;  ///< not read
+  std::string ImageName;        ///< sprite in the atlas Clothes
+  bool NoPants = false;         ///< clothes that hide the pants
+  bool SelectBody2 = false;     ///< shoes that need the second body mesh
+  int BelongItem = 0;           ///< the suit that it belongs to
+  int WalkType = 0;             ///< not read
   bool HideWhenFinish = false;  ///< its object is not switched on
 
   void ListColumns(Columns& column) override;
@@ -31,18 +31,18 @@ struct DRBodyParts : ColumnRow {
 
 /// An actor of a level's column.
 struct DRPlayer : ColumnRow {
-  int AssetId = 0;  ///< asset id of the actor's template
+  int AssetId = 0;       ///< asset id of the actor's template
   int Clothes_Item = 0;  ///< the suit that she starts in
-  int Body = 0;  ///< BodyParts row
-  int EyeBrow = 0;  ///< BodyParts row; -1 for none
-  int SkinColor = 0;  ///< BodyParts row; -1 leaves the skin as it is
+  int Body = 0;          ///< BodyParts row
+  int EyeBrow = 0;       ///< BodyParts row; -1 for none
+  int SkinColor = 0;     ///< BodyParts row; -1 leaves the skin as it is
 
   void ListColumns(Columns& column) override;
 };
 
 /// A suit and the asset ids of its pick-ups; `Id` is the `BelongItem` of its pieces.
 struct DRSuit : ColumnRow {
-  int Suit_Asset_Id = 0;  ///< the whole suit
+  int Suit_Asset_Id = 0;        ///< the whole suit
   bool IsDirtyClothes = false;  ///< never drawn for a random place
   int Hair_Asset_Id = 0;
   int Hat_asset_Id = 0;
@@ -63,9 +63,9 @@ struct DRSingleClothes : ColumnRow {
 
 /// Furniture of the dressing room; `Id` is its item id.
 struct DRDressingRoomObjects : ColumnRow {
-  std::string Item;  ///< its scene object
-  int UnlockCoin = 0;  ///< its price
-  std::string ItemName;  ///< label of its button, shown as it is
+  std::string Item;         ///< its scene object
+  int UnlockCoin = 0;       ///< its price
+  std::string ItemName;     ///< label of its button, shown as it is
   std::string UnlockImage;  ///< sprite in the atlas Dressing
 
   void ListColumns(Columns& column) override;
@@ -73,9 +73,9 @@ struct DRDressingRoomObjects : ColumnRow {
 
 /// A display piece of the dressing room; `Id` is its asset id.
 struct DRDressRoomClothes : ColumnRow {
-  int ItemID = 0;  ///< not read
-  int Type = 0;  ///< a DressClothesType: 0 clothes, 1 shoes
-  bool Long = false;  ///< it needs a long slot
+  int ItemID = 0;       ///< not read
+  int Type = 0;         ///< a DressClothesType: 0 clothes, 1 shoes
+  bool Long = false;    ///< it needs a long slot
   int UnlockLevel = 0;  ///< shown once the player is above this level
 
   void ListColumns(Columns& column) override;

@@ -67,9 +67,7 @@ void DRSuit::ListColumns(Columns& column) {
   column("Prop_Asset_Id", Prop_Asset_Id);
 }
 
-void DRSingleClothes::ListColumns(Columns& column) {
-  column("BodyPartsID", BodyPartsID);
-}
+void DRSingleClothes::ListColumns(Columns& column) { column("BodyPartsID", BodyPartsID); }
 
 void DRDressingRoomObjects::ListColumns(Columns& column) {
   column("Item", Item);
@@ -119,9 +117,7 @@ void DRConnectLevel::ListColumns(Columns& column) {
   column("ConnectClothesRight", ConnectClothesRight);
 }
 
-void DRPairLevel::ListColumns(Columns& column) {
-  column("PairClothes", PairClothes);
-}
+void DRPairLevel::ListColumns(Columns& column) { column("PairClothes", PairClothes); }
 
 void DRThemeLogic::ListColumns(Columns& column) {
   column("LevelCount", LevelCount);
@@ -165,9 +161,7 @@ void DRPhotoRect::ListColumns(Columns& column) {
   column("RotationZ", RotationZ);
 }
 
-void DRComment::ListColumns(Columns& column) {
-  column("Content", Content);
-}
+void DRComment::ListColumns(Columns& column) { column("Content", Content); }
 
 void DRItem::ListColumns(Columns& column) {
   column("Desc", Desc);
@@ -200,8 +194,6 @@ void DRTitle::ListColumns(Columns& column) {
   column("LocalizationKey", LocalizationKey);
 }
 
-void DRFakeUserName::ListColumns(Columns& column) {
-  column("Name", Name);
-}
+void DRFakeUserName::ListColumns(Columns& column) { column("Name", Name); }
 
 }  // namespace modara

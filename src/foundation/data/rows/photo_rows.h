@@ -15,11 +15,11 @@ struct DRTeamPose : ColumnRow {
 
 /// A group pose of the pose picker; `Id` is its item id.
 struct DRCombinatePose : ColumnRow {
-  int PlayerNum = 0;  ///< team size
-  std::string Name;  ///< shown as it is
+  int PlayerNum = 0;            ///< team size
+  std::string Name;             ///< shown as it is
   std::string LocalizationKey;  ///< not read
-  int PropIconAid = 0;  ///< asset id of its icon
-  int PoseId = 0;  ///< TeamPose row
+  int PropIconAid = 0;          ///< asset id of its icon
+  int PoseId = 0;               ///< TeamPose row
 
   void ListColumns(Columns& column) override;
 };

@@ -20,7 +20,9 @@ struct BinaryReaderExtension {
   }
 
   // Braces, unlike parentheses, evaluate from left to right.
-  static Color32 ReadColor32(ByteReader& in) { return {in.Byte(), in.Byte(), in.Byte(), in.Byte()}; }
+  static Color32 ReadColor32(ByteReader& in) {
+    return {in.Byte(), in.Byte(), in.Byte(), in.Byte()};
+  }
   static Color ReadColor(ByteReader& in) { return Color::FromVec4(ReadVector4(in)); }
   static DateTime ReadDateTime(ByteReader& in) { return {in.Int64()}; }
   static Rect ReadRect(ByteReader& in) { return {in.Float(), in.Float(), in.Float(), in.Float()}; }

@@ -41,7 +41,8 @@ class BinaryCells {
 
   void Read(std::string& cell) {
     const int index = reader.PackedInt();
-    if (index < 0 || index >= std::ssize(strings)) throw ContentError("there is no string {}", index);
+    if (index < 0 || index >= std::ssize(strings))
+      throw ContentError("there is no string {}", index);
     cell = strings[index];
   }
 
