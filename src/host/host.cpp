@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "host/modules/ad_module.h"
 #include "host/modules/modules.h"
+#include "host/overlay.h"
 #include "host/phone.h"
 
 namespace modara {
@@ -41,6 +42,7 @@ struct Host::Parts {
   const std::string defaultLanguage = Device::Facts().language;
   host::Phone phone;
   host::AdModule ads;
+  host::Overlay overlay;
 };
 
 Host::Host() = default;
@@ -86,6 +88,7 @@ void Host::Run(Phase phase) {
 
   const host::Screen screen = parts->phone.screen.Copy();
   Input::SetBlocked(screen.fullScreenAd);
+  parts->overlay.Show(screen);
 }
 
 void Host::OnAppPause(bool paused) {

@@ -119,6 +119,8 @@ void Scenes::MakePersistent(SceneObject& object) {
   object.MoveUnder(World().Child(kPersistentIndex), Keep::WorldPose);
 }
 
+bool Scenes::IsActive(std::string_view path) { return ActiveRoot().Name() == path; }
+
 Ref<SceneObject> Scenes::Find(std::string_view name) { return FindActiveBelow(World(), name); }
 
 bool Scenes::SendMessage(std::string_view objectName, std::string_view method,

@@ -47,6 +47,7 @@ class Scenes {
   /// Chooses the scene for new objects that are given no parent. At first, and once that scene is
   /// unloaded, they go to the persistent one.
   static void SetActive(std::string_view path);
+  static bool IsActive(std::string_view path);
   /// Moves an object to the top of the persistent scene.
   static void MakePersistent(SceneObject& object);
 
