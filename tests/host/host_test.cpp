@@ -55,7 +55,8 @@ TEST_F(HostTest, PostedWorkRunsAtTheNextFrameAndItsFailureIsNotLost) {
 
   std::vector<std::string> calls;
   for (const JournalEntry& call : host.TakeJournal()) {
-    calls.push_back(fmt::format("{:.3f} {} {}{}", call.time, call.thread, call.method, call.args.Dump()));
+    calls.push_back(
+        fmt::format("{:.3f} {} {}{}", call.time, call.thread, call.method, call.args.Dump()));
   }
   EXPECT_THAT(calls, ElementsAre(R"(0.000 main requestPermission["android.permission.CAMERA"])",
                                  R"(0.000 main openUrl["https://example.test/"])",

@@ -61,7 +61,9 @@ TestServer::TestServer(Security security) : parts(std::make_unique<Parts>()) {
   const bool secure = security == Security::SelfSigned;
   parts->server = secure ? SelfSignedServer() : std::make_unique<httplib::Server>();
   httplib::Server& server = *parts->server;
-  const auto serve = [this](const auto& request, auto& response) { parts->Serve(request, response); };
+  const auto serve = [this](const auto& request, auto& response) {
+    parts->Serve(request, response);
+  };
   server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
   parts->url = (secure ? "https://127.0.0.1:" : "http://127.0.0.1:") +
                std::to_string(server.bind_to_any_port("127.0.0.1"));
