@@ -1,4 +1,5 @@
 #include "bake/figures/figure_rules.h"
+#include "bake/motion/repertoire.h"
 #include "bake/pictures/picture_rule.h"
 #include "bake/plain/plain_rules.h"
 #include "bake/props/prop.h"
@@ -21,6 +22,8 @@ std::vector<Rule> AllRules() {
       FigureRule(),
       OutfitRule(),
       WardrobeRule(),
+      RepertoireRule(),
+      MotionFileRule(),
       PictureRule(),
       PropRule(),
       AssetTableRule(),

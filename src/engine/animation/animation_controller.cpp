@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
 #include "engine/scene/field_codec.h"
@@ -67,6 +68,21 @@ AnimationController::Transition ReadTransition(const JsonView& json,
   return transition;
 }
 
+/// The file's keys replace those of its base, except that states are replaced one by one.
+JsonView ReadWithBase(const std::string& path) {
+  const auto read = [](const std::string& asset) {
+    return JsonView::Load(Assets::File(asset, ".controller"));
+  };
+  const JsonView own = read(path);
+  if (!own["base"]) return own;
+  Json merged = read(own["base"].As<std::string>()).Raw();
+  for (const auto& [key, value] : own.Members()) {
+    if (key != "base" && key != "states") merged[key] = value.Raw();
+  }
+  for (const auto& [name, state] : own["states"].Members()) merged["states"][name] = state.Raw();
+  return {std::move(merged), own.File()};
+}
+
 }  // namespace
 
 const ClipChoice& ClipChoice::Resolve(std::span<const int> integers) const {
@@ -75,7 +91,7 @@ const ClipChoice& ClipChoice::Resolve(std::span<const int> integers) const {
 }
 
 Asset<AnimationController> AnimationController::Load(const std::string& path) {
-  const JsonView json = JsonView::Load(Assets::File(path, ".controller"));
+  const JsonView json = ReadWithBase(path);
   json.AllowOnly({"clips", "integers", "triggers", "fade", "states", "transitions"});
   auto controller = std::make_shared<AnimationController>();
   controller->path = json.File();

@@ -125,8 +125,11 @@ void Animator::MeasureTravel(float seconds) {
   const Vec3 moved = position - lastPosition.value_or(position);
   lastPosition = position;
   const float distance = std::hypot(moved.x, moved.z);
-  if (distance >= kTeleportSpeed * seconds) return;
-  travelSpeed = Lerp(distance / seconds, travelSpeed, std::exp(-seconds / kSpeedSmoothingSeconds));
+  // A figure that is scaled up takes longer strides.
+  const float size = std::abs(Object().WorldScale().z);
+  if (distance >= kTeleportSpeed * seconds * size) return;
+  travelSpeed =
+      Lerp(distance / (seconds * size), travelSpeed, std::exp(-seconds / kSpeedSmoothingSeconds));
 }
 
 void Animator::Show() {
