@@ -168,7 +168,8 @@ void AdManager::OnAppForeground(const std::string& stateJson) {
     Log::Warning("{} KovraHelp has not been initialized, can't show switch ad", kAdLogTag);
     return;
   }
-  helper->StartFeedsAd(AdConfig::TU_Interstitial_Common(), "switch_foreground_ad", nullptr, nullptr);
+  helper->StartFeedsAd(AdConfig::TU_Interstitial_Common(), "switch_foreground_ad", nullptr,
+                       nullptr);
 }
 
 void AdManager::OnFrame() {

@@ -71,14 +71,16 @@ JavaObject AdProxies::LoadMaterialCallBack(Ads::OnFetch target) {
 JavaObject AdProxies::OnAdClickCallback(Ads::OnClick target) {
   return Listen("com.quentari.android.mediation.api.OnMaterialClickListener",
                 [target = std::move(target)](std::string_view method, JavaArguments) {
-                  if (method == "onMaterialClick") HandOver(target, &Ads::IOnClickCallback::onClick);
+                  if (method == "onMaterialClick")
+                    HandOver(target, &Ads::IOnClickCallback::onClick);
                 });
 }
 
 JavaObject AdProxies::OnAdCloseCallback(Ads::OnClose target) {
   return Listen("com.quentari.android.mediation.api.OnMaterialCloseListener",
                 [target = std::move(target)](std::string_view method, JavaArguments) {
-                  if (method == "onMaterialClose") HandOver(target, &Ads::IOnCloseCallback::onClose);
+                  if (method == "onMaterialClose")
+                    HandOver(target, &Ads::IOnCloseCallback::onClose);
                 });
 }
 

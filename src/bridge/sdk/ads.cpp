@@ -131,12 +131,11 @@ void Ads::showAdByReward(int sorellaId, OnFetch onFetch, OnClick onClick, OnClos
 
 void Ads::showAdByInterstitial(int sorellaId, OnFetch onFetch, OnClick onClick, OnClose onClose,
                                OnReward onReward, bool record) const {
-  runInUiThread(Later(mMorvane, "showMaterialByPopup", sorellaId,
-                      AdProxies::OnAdClickCallback(std::move(onClick)),
-                      AdProxies::OnAdCloseCallback(std::move(onClose)),
-                      AdProxies::OnInterstitialAdFetchCallback(std::move(onFetch)),
-                      AdProxies::OnAdRewardCallback(std::move(onReward)), record, nullptr,
-                      nullptr));
+  runInUiThread(Later(
+      mMorvane, "showMaterialByPopup", sorellaId, AdProxies::OnAdClickCallback(std::move(onClick)),
+      AdProxies::OnAdCloseCallback(std::move(onClose)),
+      AdProxies::OnInterstitialAdFetchCallback(std::move(onFetch)),
+      AdProxies::OnAdRewardCallback(std::move(onReward)), record, nullptr, nullptr));
 }
 
 void Ads::showAdsByBanner(int sorellaId, int type, Size, OnShown onShown, OnClick onClick) const {

@@ -19,10 +19,10 @@ void FileLogHelper::OnLogMessageReceived(std::optional<std::string_view> logMess
                                          std::optional<std::string_view> stackTrace,
                                          LogType logType) const {
   const int64_t now = TimeUtil::GetNowTimestampMS();
-  const std::string record = fmt::format(
-      "[{}.{:03}][{}] {}\n{}\n", TimeUtil::DateTimeFromTimestampMS(now).ToString(), now % 1000,
-      NameOf(logType), logMessage.value_or("<Empty Message>"),
-      stackTrace.value_or("<Empty StackTrace>"));
+  const std::string record =
+      fmt::format("[{}.{:03}][{}] {}\n{}\n", TimeUtil::DateTimeFromTimestampMS(now).ToString(),
+                  now % 1000, NameOf(logType), logMessage.value_or("<Empty Message>"),
+                  stackTrace.value_or("<Empty StackTrace>"));
   std::FILE* file = std::fopen(CurrentLogPath.c_str(), "ab");
   if (!file) return;
   std::fwrite(record.data(), 1, record.size(), file);

@@ -68,7 +68,8 @@ void GameRootTime::AddOnlineTrackingPoint(TimeMode timeMode, int64_t now) {
     record.ResetData();
   } else if (total != mLastOnlineTime) {
     mLastOnlineTime = total;
-    TLog::Add("play_game_time", {{"time", total}, {"date", date}, {"time_mode", mode}, {"now", now}});
+    TLog::Add("play_game_time",
+              {{"time", total}, {"date", date}, {"time_mode", mode}, {"now", now}});
   }
 }
 

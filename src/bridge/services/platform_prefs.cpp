@@ -38,8 +38,8 @@ void PlatformPrefs::Read() {
 }
 
 void PlatformPrefs::Save() const {
-  Prefs().SetString(PrefKey,
-                    fmt::format(R"({{"OnlineDate":{},"OnlineTime":{}}})", nOnlineDate, nOnlineTime));
+  Prefs().SetString(
+      PrefKey, fmt::format(R"({{"OnlineDate":{},"OnlineTime":{}}})", nOnlineDate, nOnlineTime));
   Prefs().Save();
 }
 

@@ -10,8 +10,8 @@
 #include "engine/scene/fields.h"
 #include "foundation/constant.h"
 #include "foundation/game_entry.h"
-#include "framework/settings/setting_service.h"
 #include "foundation/util/time_util.h"
+#include "framework/settings/setting_service.h"
 
 namespace modara {
 namespace {

@@ -20,7 +20,9 @@ struct VLFile {
 
   static std::string ReadAllText(const std::string& path) { return ReadFile(path); }
   static std::string ReadAllBytes(const std::string& path) { return ReadFile(path); }
-  static void WriteAllText(const std::string& path, std::string_view data) { WriteFile(path, data); }
+  static void WriteAllText(const std::string& path, std::string_view data) {
+    WriteFile(path, data);
+  }
   static void WriteAllBytes(const std::string& path, std::string_view data) {
     WriteFile(path, data);
   }
