@@ -33,6 +33,7 @@ TEST(PropTest, ClosedFormsEncloseTheirVolumeAndFaceOutwards) {
       {R"({"box": 2, "round": 1, "segments": 8})", 4 * kPi / 3},
       {R"({"cylinder": [1, 2], "sides": 64, "at": [5, 0, 0], "mirror": "x"})", 4 * kPi},
       {R"({"lathe": [[1, 0], [2, 0], [2, 1], [1, 1], [1, 0]], "sides": 64})", 3 * kPi},
+      {R"({"hoop": 2, "radius": 0.5, "segments": 64, "sides": 48})", kPi * kPi},
       {R"({"extrude": "M0 0 V2 H1 V1 H3 V0Z", "depth": 2})", 8},
       {R"({"extrude": [[0, 0], [3, 0], [3, 3], [0, 3]], "depth": 1, "round": 0.01})", 9},
   };

@@ -50,11 +50,11 @@ Surface BoxFace(const Mat3& axes, Vec3 half, float round, int steps) {
   return face;
 }
 
-Form Box(const JsonView& size, const Shape& shape) {
+PropForm Box(const JsonView& size, const PropShape& shape) {
   const Vec3 half = size.As<Vec3>() / 2.f;
   const float round = std::min({shape["round"].Or(0.f), half.x, half.y, half.z});
   const int steps = round > 0 ? shape.Count("segments", 1) : 0;
-  Form form;
+  PropForm form;
   for (const Vec3 out : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
     const Vec3 down = out.y == 0 ? -kUp : -kForward;
     form.surface.Append(BoxFace({glm::cross(down, out), down, out}, half, round, steps));
@@ -63,9 +63,9 @@ Form Box(const JsonView& size, const Shape& shape) {
 }
 
 /// Straight spans that meet in hard edges.
-Form CreasedLathe(const std::vector<Vec2>& profile, int sides) {
+PropForm CreasedLathe(const std::vector<Vec2>& profile, int sides) {
   const int spans = static_cast<int>(profile.size()) - 1;
-  Form form{.surface = {}, .cells = {sides, spans}};
+  PropForm form{.surface = {}, .cells = {sides, spans}};
   for (int i = 0; i < spans; ++i) {
     Surface span = Lathe({profile[i], profile[i + 1]}, sides);
     OrientByUv(span);
@@ -75,36 +75,36 @@ Form CreasedLathe(const std::vector<Vec2>& profile, int sides) {
   return form;
 }
 
-Form Turned(const JsonView& points, const Shape& shape) {
+PropForm Turned(const JsonView& points, const PropShape& shape) {
   const auto profile = ReadPoints<Vec2>(points);
   const int sides = shape.Count("sides", kRoundSides, kFewestSides);
   const int segments = shape.Count("segments", 0);
   if (segments == 0) return CreasedLathe(profile, sides);
-  Form form{Lathe(profile, sides, segments), {sides, segments}};
+  PropForm form{Lathe(profile, sides, segments), {sides, segments}};
   OrientByUv(form.surface);
   return form;
 }
 
-Form Cylinder(const JsonView& size, const Shape& shape) {
+PropForm Cylinder(const JsonView& size, const PropShape& shape) {
   const float radius = size.At(0).As<float>(), height = size.At(1).As<float>();
   const float top = size.Size() > 2 ? size.At(2).As<float>() : radius;
   return CreasedLathe({{0, 0}, {radius, 0}, {top, height}, {0, height}},
                       shape.Count("sides", kRoundSides, kFewestSides));
 }
 
-Form Ellipsoid(const JsonView& radii, const Shape& shape) {
+PropForm Ellipsoid(const JsonView& radii, const PropShape& shape) {
   const int sides = shape.Count("sides", kRoundSides, kFewestSides);
   const int segments = shape.Count("segments", sides / 2 + 1, 2);
   return {Blob(radii.As<Vec3>(), sides, segments), {sides, segments}};
 }
 
-Form Swept(const JsonView& points, const Shape& shape) {
+PropForm Swept(const JsonView& points, const PropShape& shape) {
   const JsonView radius = shape["radius"];
-  Tube tube{.path = ReadPoints<Vec3>(points),
-            .radii = radius.Size() > 0 ? radius.As<std::vector<float>>()
-                                       : std::vector{radius.As<float>()},
-            .sides = shape.Count("sides", 6, kFewestSides),
-            .flat = shape["flat"].Or(1.f)};
+  Tube tube{
+      .path = ReadPoints<Vec3>(points),
+      .radii = radius.IsArray() ? radius.As<std::vector<float>>() : std::vector{radius.As<float>()},
+      .sides = shape.Count("sides", 6, kFewestSides),
+      .flat = shape["flat"].Or(1.f)};
   const int bends = static_cast<int>(std::max(tube.path.size(), tube.radii.size())) - 2;
   tube.segments = shape.Count("segments", 1 + 2 * bends);
   if (const JsonView thin = shape["thin"]) {
@@ -113,7 +113,7 @@ Form Swept(const JsonView& points, const Shape& shape) {
   return {Sweep(tube), {tube.sides, tube.segments}};
 }
 
-Form Hoop(const JsonView& size, const Shape& shape) {
+PropForm Hoop(const JsonView& size, const PropShape& shape) {
   const Vec2 radii = size.As<Vec2>();
   const float power = 1 - Clamp01(shape["square"].Or(0.f));
   const auto squared = [&](float x) {
@@ -127,12 +127,12 @@ Form Hoop(const JsonView& size, const Shape& shape) {
   return {Loop(pointAt, shape["radius"].As<float>(), segments, sides), {segments, sides}};
 }
 
-Form Extruded(const JsonView& outline, const Shape& shape) {
+PropForm Extruded(const JsonView& outline, const PropShape& shape) {
   return {Extrude(ReadOutline(outline, shape.Count("segments", 4)), shape["depth"].Or(0.f),
                   shape["round"].Or(0.f))};
 }
 
-Form Quad(const JsonView& size, const Shape& shape) {
+PropForm Quad(const JsonView& size, const PropShape& shape) {
   const Vec2 extent = size.As<Vec2>();
   const IVec2 cells{shape.Count("sides", 1), shape.Count("segments", 1)};
   Surface quad = Grid(cells.x, cells.y, [&](float u, float v) {
@@ -142,21 +142,21 @@ Form Quad(const JsonView& size, const Shape& shape) {
   return {quad, cells};
 }
 
-Form Floor(const JsonView& size, const Shape& shape) {
-  Form form = Quad(size, shape);
+PropForm Floor(const JsonView& size, const PropShape& shape) {
+  PropForm form = Quad(size, shape);
   form.surface.Transform(glm::mat4_cast(AngleAxis(90, kRight)));
   return form;
 }
 
 }  // namespace
 
-std::optional<Form> BuildForm(const Shape& shape) {
-  using Builder = Form (*)(const JsonView&, const Shape&);
+std::optional<PropForm> BuildForm(const PropShape& shape) {
+  using Builder = PropForm (*)(const JsonView&, const PropShape&);
   static constexpr std::pair<std::string_view, Builder> kBuilders[] = {
       {"box", Box},          {"lathe", Turned}, {"cylinder", Cylinder},
       {"blob", Ellipsoid},   {"sweep", Swept},  {"hoop", Hoop},
       {"extrude", Extruded}, {"quad", Quad},    {"floor", Floor}};
-  std::optional<Form> form;
+  std::optional<PropForm> form;
   for (const auto& [key, build] : kBuilders) {
     const JsonView value = shape[key];
     if (value && form) value.Fail("a shape has only one form");

@@ -15,7 +15,7 @@ Json ReadMaterial(const JsonView& source) {
 }
 
 /// Colours whole strips of cells, splitting the vertices where two colours meet.
-void PaintStrips(Form& form, const JsonView& source, int axis) {
+void PaintStrips(PropForm& form, const JsonView& source, int axis) {
   const auto colors = source.As<std::vector<Color>>();
   if (colors.empty()) source.Fail("needs a colour");
   const Surface whole = std::move(form.surface);
@@ -47,8 +47,8 @@ Vec2 Projected(const Vertex& vertex) {
 
 }  // namespace
 
-Paint Paint::Under(const Shape& shape, size_t copy) const {
-  Paint paint = *this;
+PropPaint PropPaint::Under(const PropShape& shape, size_t copy) const {
+  PropPaint paint = *this;
   paint.color = shape["color"].Or(color);
   if (const JsonView colors = shape["colors"]) {
     paint.color = colors.At(copy % std::max<size_t>(colors.Size(), 1)).As<Color>();
@@ -62,7 +62,7 @@ Paint Paint::Under(const Shape& shape, size_t copy) const {
   return paint;
 }
 
-Surface Painted(Form form, const Paint& paint, const Shape& shape) {
+Surface Painted(PropForm form, const PropPaint& paint, const PropShape& shape) {
   for (Vertex& vertex : form.surface.vertices) {
     vertex.color = paint.color;
     vertex.gloss = paint.gloss;

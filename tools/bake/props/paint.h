@@ -4,12 +4,12 @@
 
 #include "bake/modelling/model.h"
 #include "bake/props/forms.h"
-#include "bake/props/shape.h"
+#include "bake/props/prop_shape.h"
 
 namespace modara::bake {
 
 /// The look that a shape hands down to everything inside it.
-struct Paint {
+struct PropPaint {
   Color color = kWhite;
   float gloss = 0;
   float shade = 0;
@@ -19,11 +19,11 @@ struct Paint {
   Json material = {{"cull", "back"}};
 
   /// This paint with whatever `shape` says instead; `copy` picks from its "colors".
-  Paint Under(const Shape& shape, size_t copy) const;
+  PropPaint Under(const PropShape& shape, size_t copy) const;
 };
 
 /// Gives a form its colours, stripes, bands and texture coordinates.
-Surface Painted(Form form, const Paint& paint, const Shape& shape);
+Surface Painted(PropForm form, const PropPaint& paint, const PropShape& shape);
 
 /// Blends a finished mesh into the colour of a shape's "fade".
 void Fade(ModelMesh& mesh, const JsonView& fade);

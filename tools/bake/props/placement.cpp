@@ -83,7 +83,7 @@ void Mirror(Matrices& copies, const JsonView& axes) {
   }
 }
 
-Mat4 OwnPlace(const Shape& shape, int seed) {
+Mat4 OwnPlace(const PropShape& shape, int seed) {
   const JsonView jitter = shape["jitter"];
   if (jitter) jitter.AllowOnly({"at", "turn", "scale"});
   int draw = seed * 7;
@@ -103,7 +103,7 @@ void ForEachVertex(ModelMesh& mesh, const Change& change) {
 
 }  // namespace
 
-std::vector<Mat4> Placements(const Shape& shape, int seed) {
+std::vector<Mat4> Placements(const PropShape& shape, int seed) {
   Matrices copies{Mat4(1)};
   if (const JsonView ring = shape["ring"]) Multiply(copies, Ring(ring));
   if (const JsonView along = shape["along"]) Multiply(copies, Along(along));
@@ -118,7 +118,7 @@ std::vector<Mat4> Placements(const Shape& shape, int seed) {
   return copies;
 }
 
-void Deform(ModelMesh& mesh, const Shape& shape, int seed) {
+void Deform(ModelMesh& mesh, const PropShape& shape, int seed) {
   if (const JsonView taper = shape["taper"]) {
     const Bounds extent = mesh.Extent();
     const Vec2 top = taper.As<Vec2>();

@@ -37,8 +37,8 @@ struct Assembly {
 struct Context {
   const PropReader* read;
   JsonView file;
-  Values values = {};
-  Paint paint = {};
+  PropValues values = {};
+  PropPaint paint = {};
   int seed = 0;
   int depth = 0;
 };
@@ -58,18 +58,18 @@ void CheckKeys(const JsonView& shape) {
   // clang-format on
 }
 
-Values DefaultsOf(const JsonView& file) {
+PropValues DefaultsOf(const JsonView& file) {
   file.AllowOnly({"values", "parts", "shapes"});
-  Values values;
+  PropValues values;
   for (const auto& [name, value] : file["values"].Members()) {
-    values[name] = Shape(file["values"], values)[name];
+    values[name] = PropShape(file["values"], values)[name];
   }
   return values;
 }
 
 /// The values that a shape sets for one of its copies.
-Values GivenBy(const Shape& shape, size_t copy) {
-  Values given;
+PropValues GivenBy(const PropShape& shape, size_t copy) {
+  PropValues given;
   for (const auto& [name, value] : shape["with"].Members()) given[name] = value;
   for (const auto& [name, list] : shape["each"].Members()) {
     given[name] = list.At(copy % std::max<size_t>(list.Size(), 1));
@@ -77,7 +77,7 @@ Values GivenBy(const Shape& shape, size_t copy) {
   return given;
 }
 
-Assembly BuildReference(const JsonView& reference, const Values& given, Context context) {
+Assembly BuildReference(const JsonView& reference, const PropValues& given, Context context) {
   std::string part = reference.As<std::string>();
   if (part.find('/') != std::string::npos) {
     const size_t colon = part.find(':');
@@ -98,9 +98,9 @@ Assembly BuildReference(const JsonView& reference, const Values& given, Context 
 
 /// One copy of a shape, in its own space.
 Assembly BuildCopy(const JsonView& source, size_t copy, Context context) {
-  const Values given = GivenBy(Shape(source, context.values), copy);
+  const PropValues given = GivenBy(PropShape(source, context.values), copy);
   for (const auto& [name, value] : given) context.values[name] = value;
-  const Shape shape(source, context.values);
+  const PropShape shape(source, context.values);
   context.paint = context.paint.Under(shape, copy);
 
   Assembly made;
@@ -121,7 +121,7 @@ Assembly BuildCopy(const JsonView& source, size_t copy, Context context) {
 
 void AddShape(Assembly& list, const JsonView& source, Context context) {
   CheckKeys(source);
-  const Shape shape(source, context.values);
+  const PropShape shape(source, context.values);
   const int seed = shape["seed"].Or(context.seed);
   const std::vector<Mat4> places = Placements(shape, seed);
   for (size_t copy = 0; copy < places.size(); ++copy) {

@@ -9,25 +9,25 @@
 namespace modara::bake {
 
 /// What the "$names" of a prop stand for.
-using Values = std::map<std::string, JsonView, std::less<>>;
+using PropValues = std::map<std::string, JsonView, std::less<>>;
 
 /// One entry of a prop's list of shapes, read with its "$names" filled in.
-class Shape {
+class PropShape {
  public:
-  Shape(JsonView source, Values values);
+  PropShape(JsonView source, PropValues values);
 
   /// The member, which may be absent. Fails on a "$name" that has no value.
   JsonView operator[](std::string_view key) const;
   /// The entry as it was written: for errors, and for lists of further shapes.
   const JsonView& Source() const { return source; }
-  const Values& Known() const { return values; }
+  const PropValues& Known() const { return values; }
 
   /// A member that counts something: `fallback` when absent, and never below `least`.
   int Count(std::string_view key, int fallback, int least = 1) const;
 
  private:
   JsonView source;
-  Values values;
+  PropValues values;
 };
 
 }  // namespace modara::bake

@@ -1,4 +1,4 @@
-#include "bake/props/shape.h"
+#include "bake/props/prop_shape.h"
 
 #include <fmt/core.h>
 
@@ -8,7 +8,7 @@ namespace modara::bake {
 namespace {
 
 /// Answers whether anything was replaced.
-bool FillIn(Json& json, const Values& values, const JsonView& place) {
+bool FillIn(Json& json, const PropValues& values, const JsonView& place) {
   if (json.is_structured()) {
     bool changed = false;
     for (Json& element : json) changed |= FillIn(element, values, place);
@@ -23,10 +23,10 @@ bool FillIn(Json& json, const Values& values, const JsonView& place) {
 
 }  // namespace
 
-Shape::Shape(JsonView source, Values values)
+PropShape::PropShape(JsonView source, PropValues values)
     : source(std::move(source)), values(std::move(values)) {}
 
-JsonView Shape::operator[](std::string_view key) const {
+JsonView PropShape::operator[](std::string_view key) const {
   const JsonView member = source[key];
   if (!member) return member;
   Json json = member.Raw();
@@ -35,7 +35,7 @@ JsonView Shape::operator[](std::string_view key) const {
       .Labelled(fmt::format("\"{}\": {}", key, member.Dump()));
 }
 
-int Shape::Count(std::string_view key, int fallback, int least) const {
+int PropShape::Count(std::string_view key, int fallback, int least) const {
   const JsonView member = (*this)[key];
   const int count = member.Or(fallback);
   if (member && count < least) member.Fail(fmt::format("must be at least {}", least));
