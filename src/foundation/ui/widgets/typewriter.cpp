@@ -1,0 +1,33 @@
+#include "foundation/ui/widgets/typewriter.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/unicode.h"
+
+namespace modara {
+
+void Typewriter::ShowText(const std::string& text, std::function<void()> endAction, bool animation) {
+  StopRoutines();
+  if (animation) {
+    StartRoutine(Reveal(DecodeUtf8(text), std::move(endAction)));
+    return;
+  }
+  Show(text);
+  if (endAction) endAction();
+}
+
+Routine Typewriter::Reveal(std::u32string text, std::function<void()> endAction) {
+  ClearText();
+  co_await Seconds(INTERVAL);
+  for (size_t shown = 1; shown <= text.size(); ++shown) {
+    if (shown < text.size() && IsCombining(text[shown])) continue;
+    Show(EncodeUtf8(text.substr(0, shown)) + "<color=#7E7E7E00>" + EncodeUtf8(text.substr(shown)) +
+         "</color>");
+    co_await Seconds(INTERVAL);
+  }
+  if (endAction) endAction();
+}
+
+void Typewriter::Show(std::string markup) { Object().Get<Text>()->SetText(std::move(markup)); }
+
+}  // namespace modara
