@@ -4,14 +4,14 @@
 
 #include "engine/scene/action.h"
 #include "engine/ui/input/pointer.h"
-#include "engine/ui/ui_component.h"
+#include "engine/ui/ui_element.h"
 
 namespace modara {
 
 class CanvasGroup;
 
 /// A click callback that code can put on any UI object.
-class UGUIEventListener final : public UiComponent, public PressListener {
+class UGUIEventListener final : public UiElement, public PressListener {
  public:
   /// The object's listener, added when it has none.
   static UGUIEventListener& Get(SceneObject& go);
@@ -23,7 +23,7 @@ class UGUIEventListener final : public UiComponent, public PressListener {
 };
 
 /// Passes a click on to the first object that lies beneath, or to all of them.
-class UITouchPenetrate final : public UiComponent, public PressListener {
+class UITouchPenetrate final : public UiElement, public PressListener {
  public:
   void Describe(Fields& fields) override;
   void OnPointerClick(const PointerEvent& event) override;
@@ -33,7 +33,7 @@ class UITouchPenetrate final : public UiComponent, public PressListener {
 };
 
 /// A button that shows hover and press by fading. Its click is the press, not the release.
-class CommonButton final : public UiComponent, public PressListener {
+class CommonButton final : public UiElement, public PressListener {
  public:
   static constexpr float FadeTime = 0.3f;
   static constexpr float OnHoverAlpha = 0.7f;
@@ -60,7 +60,7 @@ class CommonButton final : public UiComponent, public PressListener {
 };
 
 /// Plays a row of the sound table when the control beside it is tapped.
-class ClickSound final : public UiComponent, public PressListener {
+class ClickSound final : public UiElement, public PressListener {
  public:
   void Describe(Fields& fields) override;
 

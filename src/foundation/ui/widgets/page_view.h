@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/input/pointer.h"
-#include "engine/ui/ui_component.h"
+#include "engine/ui/ui_element.h"
 
 namespace modara {
 
@@ -12,7 +12,7 @@ class ScrollView;
 
 /// Makes the scroll view beside it come to rest on whole pages, side by side: the active children of
 /// its content. `toggleList`, if set, has one toggle for each page.
-class PageView final : public UiComponent, public DragListener {
+class PageView final : public UiElement, public DragListener {
  public:
   void Describe(Fields& fields) override;
 

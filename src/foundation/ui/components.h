@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace modara {
+
+void AddFormComponents();
+
+}  // namespace modara
