@@ -1,7 +1,7 @@
 #include "foundation/ui/base_dialog.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/tween/transform_tweens.h"
+#include "engine/tween/object_tweens.h"
 
 namespace modara {
 namespace {

@@ -10,6 +10,8 @@ namespace {
 
 /// Tiles are stretched rather than grow more numerous than this along an axis.
 constexpr float kMostTiles = 64;
+/// A middle squeezed further would be read from a blurred mip level, so it is cut short instead.
+constexpr float kMostSqueeze = 0.6f;
 
 /// A stretch of one axis, and the part of the sprite, in its own units, that covers it.
 struct Span {
@@ -53,8 +55,9 @@ std::vector<Span> SlicedSpans(const Sprite& sprite, const Rect& area, int axis, 
   const float to = area.Max()[axis] - (size - sourceTo) * scale;
 
   std::vector<Span> spans{{area.Min()[axis] - before * scale, from, -before, sourceFrom}};
-  const float tile =
-      tiled ? std::max((sourceTo - sourceFrom) * scale, (to - from) / kMostTiles) : to - from;
+  const float middle = (sourceTo - sourceFrom) * scale;
+  const float tile = tiled ? std::max(middle, (to - from) / kMostTiles)
+                           : std::max(middle * kMostSqueeze, to - from);
   const int tiles = to > from ? static_cast<int>(std::ceil((to - from) / tile)) : 0;
   for (int i = 0; i < tiles; ++i) {
     const float start = from + tile * static_cast<float>(i);

@@ -1,7 +1,7 @@
 #include "foundation/ui/service_forms/loading_ui.h"
 
 #include "engine/scene/fields.h"
-#include "engine/tween/transform_tweens.h"
+#include "engine/tween/object_tweens.h"
 
 namespace modara {
 namespace {
@@ -24,7 +24,7 @@ void LoadingUI::ResetCorout() { std::exchange(mStopCorout, {}).Stop(); }
 
 void LoadingUI::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
-  turning = TweenTurn(*loading, kTurn, kTurnSeconds).Ease(Ease::Linear).Loop().Unscaled();
+  turning = TweenSpin(*loading, kTurn, kTurnSeconds).Ease(Ease::Linear).Loop().Unscaled();
 }
 
 void LoadingUI::OnClose(bool isShutdown, const UserData& userData) {
