@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "foundation/ui/ui_extension.h"
-#include "foundation/util/cutility.h"
+#include "foundation/util/c_utility.h"
 
 namespace modara {
 

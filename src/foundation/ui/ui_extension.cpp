@@ -46,6 +46,7 @@ std::optional<int> UIExtension::OpenUIForm(int formId, const UserData& userData,
   if (!row) return std::nullopt;
   if (row->Mutex && isEnQueue && HasMutexUI()) {
     if (!ui.GetUIInfoFromCache(formId)) ui.CacheUIInfo.push_back({formId, userData});
+    ui.onOpenAbandoned = OpenOldestHeldBackForm;
     return kHeldBack;
   }
   const auto path = AssetNameOf(formId);

@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
+#include "foundation/game_entry.h"
 #include "foundation/resources/resource_extension.h"
 #include "foundation/ui/ugui_form.h"
 
@@ -50,10 +51,16 @@ class UIExtension {
   /// Shows nothing, and confirms at once.
   static void OpenNativeDialog(const DialogParams& dialogParams);
 
-  /// The asset of that id, loaded now; null when there is none.
+  /// The asset of that id, loaded now; null when there is none. A template is asked for as a
+  /// `SceneObject`, or as a component of its root.
   template <class T>
   static auto LoadAssetSync(int assetId) {
-    return ResourceExtension::LoadAssetSync<T>(assetId);
+    if constexpr (std::derived_from<T, Component>) {
+      const Ref<SceneObject> root = LoadAssetSync<SceneObject>(assetId);
+      return root ? root->Get<T>() : nullptr;
+    } else {
+      return ResourceExtension::LoadAssetSync<T>(*GameEntry::Resource, assetId);
+    }
   }
 
   /// Linear, on the scaled clock.

@@ -9,22 +9,20 @@
 
 namespace modara {
 
-void UIForm::Prepare(int newSerialId, const FormRequest& request) {
+void UIForm::Open(int newSerialId, const FormRequest& request, UIGroup& newGroup) {
   serialId = newSerialId;
   uiType = request.uiType;
   assetName = request.assetName;
   pausesCovered = request.pauseCoveredUIForm;
   depth = 0;
   covered = paused = recycled = false;
-  if (logic) return;
-  logic = Object().Get<UIFormLogic>();
-  logic->form = this;
-  Guarded([&] { logic->OnInit(request.userData); });
-}
-
-void UIForm::Open(UIGroup& newGroup, const UserData& userData) {
   group = newGroup;
-  Guarded([&] { logic->OnOpen(userData); });
+  if (!logic) {
+    logic = Object().Get<UIFormLogic>();
+    logic->form = this;
+    Guarded([&] { logic->OnInit(request.userData); });
+  }
+  if (group) Guarded([&] { logic->OnOpen(request.userData); });
 }
 
 void UIForm::Close(bool isShutdown, const UserData& userData) {

@@ -36,8 +36,7 @@ class UIForm final : public Component {
   friend class FormManager;
   friend class UIGroup;
 
-  void Prepare(int newSerialId, const FormRequest& request);
-  void Open(UIGroup& newGroup, const UserData& userData);
+  void Open(int newSerialId, const FormRequest& request, UIGroup& newGroup);
   void Close(bool isShutdown, const UserData& userData);
   void Recycle();
   void Refocus(const UserData& userData);

@@ -16,8 +16,8 @@ void UIFormLogic::OnOpen(const UserData&) {
 }
 
 void UIFormLogic::OnClose(bool, const UserData&) {
-  SetVisible(false);
   isOpen = false;
+  Object().SetActive(false);
 }
 
 }  // namespace modara

@@ -5,7 +5,7 @@
 #include "engine/render/visual.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
-#include "foundation/util/cutility.h"
+#include "foundation/util/c_utility.h"
 
 namespace modara {
 

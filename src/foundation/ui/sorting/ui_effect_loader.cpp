@@ -4,7 +4,6 @@
 #include "foundation/constant.h"
 #include "foundation/ui/sorting/ui_effect_depth.h"
 #include "foundation/ui/ui_extension.h"
-#include "foundation/util/cutility.h"
 
 namespace modara {
 namespace {
@@ -24,9 +23,10 @@ void UIEffectLoader::Describe(Fields& fields) {
 
 void UIEffectLoader::LoadEffect() {
   if (Loaded()) return;
-  effectTrans =
-      CUtility::Mono::Instantiate(UIExtension::LoadAssetSync<SceneObject>(EffectAssetId), Object());
-  if (!effectTrans) return;
+  const Ref<SceneObject> original = UIExtension::LoadAssetSync<SceneObject>(EffectAssetId);
+  if (!original) return;
+  effectTrans = Instantiate(*original, Object());
+  effectTrans->SetLocalPose({});
   PutOnLayer(*effectTrans, Constant::Layer::FXLayerId());
   effectTrans->Add<UIEffectDepth>(m_ManualDepth);
   effectTrans->SetActive(AutoPlay);

@@ -46,12 +46,12 @@ void CurrencyCell::OnStart() {
 }
 
 void CurrencyCell::OnCurrencyChange(const EventArgs& args) {
-  if (m_type == kCash) m_currenty->SetText(fmt::format("{:.2f}", ProxyManager::UserProxy().Cash()));
-  if (m_type != kCoins) return;
+  if (m_type == ItemPropId::Cash) m_currenty->SetText(fmt::format("{:.2f}", ProxyManager::UserProxy()->Cash()));
+  if (m_type != ItemPropId::Coin) return;
 
   counting.Stop();
-  const auto* change = args.empty() ? nullptr : args.front().Find<std::vector<int>>();
-  if (!change) return ShowCoins(ProxyManager::UserProxy().Coin());
+  const auto* change = args.Find<std::vector<int>>(0);
+  if (!change) return ShowCoins(ProxyManager::UserProxy()->Coin());
   counting = TweenValue<double>(*this, change->at(0), change->at(1), kCountSeconds,
                                 [this](double coins) { ShowCoins(coins); });
 }

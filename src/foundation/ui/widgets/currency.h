@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "foundation/data/game_types.h"
 #include "foundation/ui/inner_form.h"
 #include "foundation/util/event_manager.h"
 
@@ -25,10 +26,6 @@ class CurrencyGroup final : public InnerForm {
 /// Shows the player's coins or cash from its start on, and counts up or down when the coins change.
 class CurrencyCell final : public Component {
  public:
-  /// The values of `m_type`: the currencies' item ids.
-  static constexpr int kCoins = 1;
-  static constexpr int kCash = 3;
-
   void Describe(Fields& fields) override;
 
   void OnCurrencyChange(const EventArgs& args);
@@ -41,7 +38,7 @@ class CurrencyCell final : public Component {
  private:
   void ShowCoins(double coins);
 
-  int m_type = kCoins;
+  int m_type = ItemPropId::Coin;
   Ref<Text> m_currenty;
   Tween counting;
 };
