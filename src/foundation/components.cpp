@@ -5,12 +5,14 @@
 #include "foundation/data/localization/csv_localization_helper.h"
 #include "foundation/data/modules/data_component.h"
 #include "foundation/resources/vantis_resource_component.h"
+#include "foundation/ui/components.h"
 
 namespace modara {
 
 void AddFoundationComponents() {
   ComponentTypes::Add<CsvConfigHelper, CsvLocalizationHelper, DataComponent,
                       VantisResourceComponent>();
+  AddFormComponents();
 }
 
 }  // namespace modara

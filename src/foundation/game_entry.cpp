@@ -10,6 +10,7 @@
 #include "framework/scenes/scene_service.h"
 #include "framework/settings/setting_service.h"
 #include "framework/tables/table_service.h"
+#include "framework/ui/ui_component.h"
 
 namespace modara {
 namespace {
@@ -38,6 +39,7 @@ void GameEntry::InitBuiltinComponents() {
   Fill(Resource);
   Fill(Scene);
   Fill(Setting);
+  Fill(UI);
   Fill(WebRequest);
 }
 

@@ -11,13 +11,14 @@
 #include "framework/scenes/scene_service.h"
 #include "framework/settings/setting_service.h"
 #include "framework/tables/table_service.h"
+#include "framework/ui/ui_component.h"
 
 namespace modara {
 
 void AddFrameworkComponents() {
   ComponentTypes::Add<RootService, ConfigService, EntityService, EventService, LocalizationService,
                       ProcedureService, ResourceService, SceneService, SettingService,
-                      TableService>();
+                      TableService, UIComponent>();
   ComponentTypes::Add<DataNodeService, DebuggerService, DownloadService, StateMachineService,
                       NetworkService, PoolService, WebService>();
 }

@@ -1,5 +1,7 @@
 #include "foundation/ui/widgets/game_process.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/fields.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
