@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/platform/device.h"
 #include "engine/render/visual.h"
 #include "engine/ui/canvas.h"

@@ -4,7 +4,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/control.h"
 #include "foundation/game_entry.h"
-#include "foundation/resources/sound_extension.h"
 #include "foundation/ui/ui_extension.h"
 
 namespace modara {
@@ -71,7 +70,6 @@ void ClickSound::OnPointerDown(const PointerEvent&) {
 }
 
 void ClickSound::OnPointerClick(const PointerEvent&) {
-  if (controlResponded) SoundExtension::PlaySound(sound);
 }
 
 }  // namespace modara
