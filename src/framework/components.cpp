@@ -17,8 +17,8 @@ namespace modara {
 
 void AddFrameworkComponents() {
   ComponentTypes::Add<RootService, ConfigService, EntityService, EventService, LocalizationService,
-                      ProcedureService, ResourceService, SceneService, SettingService,
-                      TableService, UIComponent>();
+                      ProcedureService, ResourceService, SceneService, SettingService, TableService,
+                      UIComponent>();
   ComponentTypes::Add<DataNodeService, DebuggerService, DownloadService, StateMachineService,
                       NetworkService, PoolService, WebService>();
 }

@@ -33,13 +33,15 @@ namespace modara {
 
 void AddFormComponents() {
   ComponentTypes::Add<UGuiForm, BaseDialog, InnerForm, InnerFormLoader, UGuiGroupHelper, UIRoot>();
-  ComponentTypes::Add<FacdeInOutUI, GlobalToast, IrisImage, LoadingUI, UICommonDialog, UIFloatForm>();
+  ComponentTypes::Add<FacdeInOutUI, GlobalToast, IrisImage, LoadingUI, UICommonDialog,
+                      UIFloatForm>();
   ComponentTypes::Add<RenderOrderCtrl, UIDepth, UIEffectDepth, UIEffectLoader, UIParticleScale>();
-  ComponentTypes::Add<LocalizationForUndeal, LocalizationText, ThemeImage, ThemeText, UIImageLocalization>();
+  ComponentTypes::Add<LocalizationForUndeal, LocalizationText, ThemeImage, ThemeText,
+                      UIImageLocalization>();
   ComponentTypes::Add<ClickSound, CommonButton, CurrencyCell, CurrencyGroup, GameProcess, Gradient,
                       HyperlinkText, IdleMotion, PageView, PopIn, RebuildLayoutOnEnable,
-                      TextLinkClickListener, Typewriter, UGUIEventListener, UIGray, UITouchPenetrate,
-                      Underline>();
+                      TextLinkClickListener, Typewriter, UGUIEventListener, UIGray,
+                      UITouchPenetrate, Underline>();
 }
 
 }  // namespace modara

@@ -10,7 +10,8 @@ void InnerFormLoader::Describe(Fields& fields) { fields.Required("innerformId", 
 
 void InnerFormLoader::LoadInnerForm() {
   if (Loaded()) return;
-  innerForm = CUtility::Mono::Instantiate(UIExtension::LoadAssetSync<InnerForm>(innerformId), Object());
+  innerForm =
+      CUtility::Mono::Instantiate(UIExtension::LoadAssetSync<InnerForm>(innerformId), Object());
   if (innerForm) innerForm->SetAssetId(innerformId);
 }
 

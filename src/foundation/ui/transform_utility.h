@@ -22,11 +22,13 @@ struct TransformUtility {
     return cam.WorldToScreen(worldPoint);
   }
 
-  static std::optional<Vec3> ScreenPointToWorldPointInRectangle(const UiRect& rect, Vec2 screenPoint,
+  static std::optional<Vec3> ScreenPointToWorldPointInRectangle(const UiRect& rect,
+                                                                Vec2 screenPoint,
                                                                 const Camera& cam = *UGUICamera) {
     return rect.ScreenToWorld(screenPoint, cam);
   }
-  static std::optional<Vec2> ScreenPointToLocalPointInRectangle(const UiRect& rect, Vec2 screenPoint,
+  static std::optional<Vec2> ScreenPointToLocalPointInRectangle(const UiRect& rect,
+                                                                Vec2 screenPoint,
                                                                 const Camera& cam = *UGUICamera) {
     return rect.ScreenToLocal(screenPoint, cam);
   }

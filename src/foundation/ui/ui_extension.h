@@ -25,8 +25,8 @@ class UIExtension {
   static constexpr int kHeldBack = -1;
 
   /// Asks for a form, which opens once its template has loaded and never inside this call. Answers
-  /// the serial id, `kHeldBack`, or nothing: the form has no row or no asset, or allows one instance
-  /// and is open or loading already.
+  /// the serial id, `kHeldBack`, or nothing: the form has no row or no asset, or allows one
+  /// instance and is open or loading already.
   static std::optional<int> OpenUIForm(int formId, const UserData& userData = {},
                                        bool isEnQueue = true);
 

@@ -51,7 +51,8 @@ void FormManager::Finish(int serialId, Ref<SceneObject> original, const std::str
 }
 
 void FormManager::Fail(const FormRequest& request, const std::string& error) {
-  Log::Alert(LogType::Error, fmt::format("Cannot open the form '{}'. {}", request.assetName, error));
+  Log::Alert(LogType::Error,
+             fmt::format("Cannot open the form '{}'. {}", request.assetName, error));
   Services::Get<EventService>().Post(
       FormFailed{{request.userData}, request.uiType, request.assetName, error});
   onFailure(request.uiType);

@@ -8,8 +8,8 @@ namespace modara {
 class UIForm;
 
 /// The behaviour of a form: the component on the root of its template that the form manager drives.
-/// An instance is set up once and may then open and close any number of times. An override calls the
-/// hook of its base first. Any hook may open and close forms, its own included.
+/// An instance is set up once and may then open and close any number of times. An override calls
+/// the hook of its base first. Any hook may open and close forms, its own included.
 class UIFormLogic : public Component {
  public:
   /// The manager's record of this instance. Throws before `OnInit`.

@@ -44,9 +44,11 @@ TEST_F(WidgetTest, TheRootMeasuresTheCanvasAndItsSafeArea) {
 TEST_F(WidgetTest, TheTypewriterRevealsWholeCharactersAndEndsOnce) {
   Show(R"({"name": "line", "components": {"Text": {}, "Typewriter": {}}})");
   int ends = 0;
-  On<Typewriter>("line").ShowText("never finished", [&] { ends += 10; }, true);
+  On<Typewriter>("line").ShowText(
+      "never finished", [&] { ends += 10; }, true);
   RunFrames(2);
-  On<Typewriter>("line").ShowText("Яที่語", [&] { ++ends; }, true);
+  On<Typewriter>("line").ShowText(
+      "Яที่語", [&] { ++ends; }, true);
   std::vector<std::string> steps;
   for (; ends == 0 && steps.size() < 9; RunFrames(1)) steps.push_back(On<Text>("line").GetText());
   EXPECT_THAT(steps, ElementsAre("", "Я<color=#7E7E7E00>ที่語</color>",
@@ -70,7 +72,8 @@ TEST_F(WidgetTest, LinksAreFoundThroughTagsAndAcrossLines) {
   ASSERT_EQ(links[0].boxes.size(), 2u);
   On<TextLinkClickListener>("b").Init([&](const std::string& id) { opened.push_back(id); });
 
-  for (const Vec2 point : {links[0].boxes[0].Center() + Vec2(15, 100), Vec2(-48, 148), Vec2(-25, 0), Vec2(25, 0)}) {
+  for (const Vec2 point :
+       {links[0].boxes[0].Center() + Vec2(15, 100), Vec2(-48, 148), Vec2(-25, 0), Vec2(25, 0)}) {
     Tap(point);
   }
   EXPECT_THAT(opened, ElementsAre("https://a.test", "left"));
@@ -83,7 +86,9 @@ TEST_F(WidgetTest, AClickSinksOneLayerThroughEachPenetratingObject) {
   std::vector<std::string> clicked;
   for (const char* name : {"bottom", "second", "third"}) {
     UiRect::Of(Named(name));
-    UGUIEventListener::Get(Named(name)).onClick = [&](SceneObject& go) { clicked.push_back(go.Name()); };
+    UGUIEventListener::Get(Named(name)).onClick = [&](SceneObject& go) {
+      clicked.push_back(go.Name());
+    };
   }
   Tap({0, 0});
   EXPECT_THAT(clicked, testing::UnorderedElementsAre("second", "third"));
@@ -111,11 +116,14 @@ TEST_F(WidgetTest, EffectsSortAroundTheirCanvas) {
   }
   canvas->Get<Canvas>()->SetSortingOrder(100);
   Show(R"({"name": "raised", "components": {"UIDepth": {"sortingOrder": 2}}},
-          {"name": "a", "components": {"UIEffectDepth": {}}, "children": [)" + visuals + R"(]},
-          {"name": "b", "components": {"UIEffectDepth": {"m_ManualDepth": 2}}, "children": [)" + visuals + "]}");
+          {"name": "a", "components": {"UIEffectDepth": {}}, "children": [)" +
+       visuals + R"(]},
+          {"name": "b", "components": {"UIEffectDepth": {"m_ManualDepth": 2}}, "children": [)" +
+       visuals + "]}");
   const auto orders = [&](const char* name) {
     std::vector<int> found;
-    for (const auto& visual : Named(name).GetAllInChildren<Visual>()) found.push_back(visual->SortingOrder());
+    for (const auto& visual : Named(name).GetAllInChildren<Visual>())
+      found.push_back(visual->SortingOrder());
     return found;
   };
   EXPECT_EQ(On<Canvas>("raised").SortingOrder(), 102);
@@ -126,7 +134,8 @@ TEST_F(WidgetTest, EffectsSortAroundTheirCanvas) {
 }
 
 TEST_F(WidgetTest, ProgressIsNotOvertakenByAnEarlierAnimation) {
-  Show(R"({"name": "bar", "components": {"UiImage": {}, "GameProcess": {"playerCursor": ".", "progressText": "label"}},
+  Show(
+      R"({"name": "bar", "components": {"UiImage": {}, "GameProcess": {"playerCursor": ".", "progressText": "label"}},
            "children": [{"name": "label", "components": {"Text": {}}}]})");
   On<GameProcess>("bar").SetUpPlayerProcess(1, true);
   RunFrames(2);

@@ -8,7 +8,8 @@
 namespace modara {
 
 /// What to do during the fade form's transition. It travels as the pointer that `Create` gives, and
-/// the form returns it to the pool. The callbacks may be empty; let them capture `Ref`s, not `this`.
+/// the form returns it to the pool. The callbacks may be empty; let them capture `Ref`s, not
+/// `this`.
 struct FadeInOutUIData final : Poolable {
   static std::shared_ptr<FadeInOutUIData> Create(std::function<void()> closeCb,
                                                  std::function<void()> finishCb = {}) {

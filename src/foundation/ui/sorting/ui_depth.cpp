@@ -9,7 +9,8 @@ namespace modara {
 namespace {
 
 void SortVisuals(const SceneObject& object, int order) {
-  for (const Ref<Visual>& visual : object.GetAllInChildren<Visual>()) visual->SetSortingOrder(order);
+  for (const Ref<Visual>& visual : object.GetAllInChildren<Visual>())
+    visual->SetSortingOrder(order);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ void UIImageLocalization::Describe(Fields& fields) {
 void UIImageLocalization::OnCreate() try {
   const Ref<UiImage> image = Object().Get<UiImage>();
   if (!image) return;
-  const Sprite sprite = Sprite::Find(fmt::format(
-      "LocalizationImage/{}/{}", NameOf(GameEntry::Localization->CurrentLanguage()), localizationKey));
+  const Sprite sprite = Sprite::Find(fmt::format("LocalizationImage/{}/{}",
+                                                 NameOf(GameEntry::Localization->CurrentLanguage()),
+                                                 localizationKey));
   if (sprite) image->SetSprite(sprite);
 } catch (const Error&) {
   // The template's own sprite serves for every language.

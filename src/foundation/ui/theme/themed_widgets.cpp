@@ -26,7 +26,9 @@ void ThemeImage::Describe(Fields& fields) {
   fields.Optional("defaultSprite", defaultSprite);
 }
 
-void ThemeImage::CheckAndApply() { Object().Get<UiImage>()->SetSprite(Pick(themes, defaultSprite)); }
+void ThemeImage::CheckAndApply() {
+  Object().Get<UiImage>()->SetSprite(Pick(themes, defaultSprite));
+}
 
 void ThemeText::Describe(Fields& fields) {
   ThemedWidget::Describe(fields);

@@ -69,7 +69,6 @@ void ClickSound::OnPointerDown(const PointerEvent&) {
   controlResponded = control && control->IsEnabled() && control->Responds();
 }
 
-void ClickSound::OnPointerClick(const PointerEvent&) {
-}
+void ClickSound::OnPointerClick(const PointerEvent&) {}
 
 }  // namespace modara

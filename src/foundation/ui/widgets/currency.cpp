@@ -46,7 +46,8 @@ void CurrencyCell::OnStart() {
 }
 
 void CurrencyCell::OnCurrencyChange(const EventArgs& args) {
-  if (m_type == ItemPropId::Cash) m_currenty->SetText(fmt::format("{:.2f}", ProxyManager::UserProxy()->Cash()));
+  if (m_type == ItemPropId::Cash)
+    m_currenty->SetText(fmt::format("{:.2f}", ProxyManager::UserProxy()->Cash()));
   if (m_type != ItemPropId::Coin) return;
 
   counting.Stop();
@@ -56,6 +57,8 @@ void CurrencyCell::OnCurrencyChange(const EventArgs& args) {
                                 [this](double coins) { ShowCoins(coins); });
 }
 
-void CurrencyCell::ShowCoins(double coins) { m_currenty->SetText(std::to_string(std::llround(coins))); }
+void CurrencyCell::ShowCoins(double coins) {
+  m_currenty->SetText(std::to_string(std::llround(coins)));
+}
 
 }  // namespace modara

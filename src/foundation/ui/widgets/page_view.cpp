@@ -51,7 +51,8 @@ void PageView::OnDragBegin(const PointerEvent&) {
 void PageView::OnDragEnd(const PointerEvent&) {
   isDrag = false;
   if (posList.empty()) return;
-  const float aim = std::clamp(Position() + (Position() - startDragHorizontal) * sensitivity, 0.f, 1.f);
+  const float aim =
+      std::clamp(Position() + (Position() - startDragHorizontal) * sensitivity, 0.f, 1.f);
   const auto nearest = std::min_element(posList.begin(), posList.end(), [aim](float a, float b) {
     return std::abs(a - aim) < std::abs(b - aim);
   });

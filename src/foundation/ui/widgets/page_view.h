@@ -10,8 +10,8 @@ namespace modara {
 
 class ScrollView;
 
-/// Makes the scroll view beside it come to rest on whole pages, side by side: the active children of
-/// its content. `toggleList`, if set, has one toggle for each page.
+/// Makes the scroll view beside it come to rest on whole pages, side by side: the active children
+/// of its content. `toggleList`, if set, has one toggle for each page.
 class PageView final : public UiElement, public DragListener {
  public:
   void Describe(Fields& fields) override;

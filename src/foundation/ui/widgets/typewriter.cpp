@@ -6,7 +6,8 @@
 
 namespace modara {
 
-void Typewriter::ShowText(const std::string& text, std::function<void()> endAction, bool animation) {
+void Typewriter::ShowText(const std::string& text, std::function<void()> endAction,
+                          bool animation) {
   StopRoutines();
   if (animation) {
     StartRoutine(Reveal(DecodeUtf8(text), std::move(endAction)));

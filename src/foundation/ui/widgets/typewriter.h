@@ -7,8 +7,8 @@
 
 namespace modara {
 
-/// Reveals a text in the label beside it, one character at a time. What is still to come is laid out
-/// but see-through, so the lines never wrap anew.
+/// Reveals a text in the label beside it, one character at a time. What is still to come is laid
+/// out but see-through, so the lines never wrap anew.
 class Typewriter final : public Component {
  public:
   static constexpr float INTERVAL = 0.004f;
