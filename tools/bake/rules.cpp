@@ -6,6 +6,7 @@
 #include "bake/rule.h"
 #include "bake/sounds/sound_rules.h"
 #include "bake/sprites/sprite_rules.h"
+#include "bake/tables/table_rules.h"
 
 namespace modara::bake {
 
@@ -26,6 +27,10 @@ std::vector<Rule> AllRules() {
       MotionFileRule(),
       PictureRule(),
       PropRule(),
+      TableRule(),
+      TableCheckRule(),
+      ConfigRule(),
+      DictionaryRule(),
       AssetTableRule(),
       SharedArtRule(),
       // These two take whatever is left of Atlases/ and of the SVG files, so they stay last.

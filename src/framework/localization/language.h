@@ -37,4 +37,24 @@ constexpr auto NamesOf(Language) {
                                             {Language::ChineseTraditional, "ChineseTraditional"}});
 }
 
+/// The language's short tag, as text sources and the text system spell it.
+constexpr std::string_view TagOf(Language language) {
+  switch (language) {
+    case Language::English: return "en";
+    case Language::Japanese: return "ja";
+    case Language::German: return "de";
+    case Language::PortuguesePortugal: return "pt";
+    case Language::Spanish: return "es";
+    case Language::Indonesian: return "id";
+    case Language::Russian: return "ru";
+    case Language::Thai: return "th";
+    case Language::Korean: return "ko";
+    case Language::French: return "fr";
+    case Language::ChineseSimplified: return "zh-Hans";
+    case Language::ChineseTraditional: return "zh-Hant";
+    case Language::Unspecified: break;
+  }
+  return "und";
+}
+
 }  // namespace modara

@@ -30,6 +30,7 @@ class LocalizationService : public PackagedDataService {
   Language CurrentLanguage() const;
   void SetCurrentLanguage(Language chosen) { language = chosen; }
 
+  /// Labels that have a key show the new texts once they have loaded.
   void Load(const LoadRequest& request);
   /// False when the key is taken.
   bool Add(std::string key, std::string text);

@@ -4,11 +4,14 @@ namespace modara {
 
 void TableService::Load(RowType rowType, const std::string& nameInType,
                         const LoadRequest& request) {
-  Fetch<TableLoaded, TableFailed>(request, [this, rowType, nameInType](PackagedData data) {
-    if (!tables.try_emplace({*rowType.type, nameInType}, rowType, data).second) {
-      throw Error("the table is already loaded");
-    }
-  });
+  Fetch<TableLoaded, TableFailed>(
+      request, [this, rowType, nameInType](PackagedData data) { Add(rowType, nameInType, data); });
+}
+
+void TableService::Add(RowType rowType, const std::string& nameInType, PackagedData data) {
+  if (!tables.try_emplace({*rowType.type, nameInType}, rowType, data).second) {
+    throw Error("the table is already loaded");
+  }
 }
 
 const RowStore* TableService::Find(std::type_index rowType, const std::string& nameInType) const {

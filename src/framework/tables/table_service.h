@@ -17,6 +17,8 @@ class TableService : public PackagedDataService {
  public:
   /// `nameInType` tells tables of one row class apart, and is usually empty.
   void Load(RowType rowType, const std::string& nameInType, const LoadRequest& request);
+  /// The same from data at hand, with no event. Throws when it is malformed or loaded already.
+  void Add(RowType rowType, const std::string& nameInType, PackagedData data);
 
   /// False while the table is not loaded.
   template <class Row>

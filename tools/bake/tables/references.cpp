@@ -1,0 +1,201 @@
+#include "bake/tables/references.h"
+
+#include <map>
+#include <set>
+
+#include "foundation/data/assets/asset_file_info.h"
+#include "foundation/data/game_types.h"
+#include "foundation/data/localization/csv_localization_helper.h"
+#include "foundation/data/tables/column_row.h"
+#include "foundation/data/tables/table_list.h"
+#include "framework/tables/row_store.h"
+#include "framework/text.h"
+
+namespace modara::bake {
+namespace {
+
+/// A row with every cell as a list of texts, under its column's name.
+using Row = std::map<std::string_view, std::vector<std::string>>;
+
+/// Whether 0, -1 or an empty text may stand for "none".
+enum Need { Required, Optional };
+
+struct Reference {
+  std::string_view table;
+  std::string_view column;
+  /// "Table.Column", or one of the kinds that `Targets` gathers.
+  std::string_view target;
+  Need need = Required;
+  /// Picks the rows that it holds for; all when unset.
+  bool (*applies)(const Row&) = nullptr;
+};
+
+template <SceneType scene>
+bool Plays(const Row& row) {
+  return row.at("LevelTypeTest").front() == std::to_string(static_cast<int>(scene));
+}
+
+bool IsNotTheWheelsGift(const Row& row) { return row.at("ItemId").front() != "1001"; }
+
+constexpr Reference kReferences[] = {
+    {"Scene", "AssetName", "scene"},
+    {"Scene", "BackgroundMusicId", "Sound.Id", Optional},
+    {"UIForm", "Id", "asset id"},
+    {"Sound", "AssetId", "asset id"},
+    {"Item", "IconName", "sprite of NewReward", Optional},
+    {"BodyParts", "ImageName", "sprite of Clothes", Optional},
+    {"BodyParts", "BelongItem", "Suit.Id", Optional},
+    {"Player", "AssetId", "asset id"},
+    {"Player", "Clothes_Item", "Suit.Id"},
+    {"Player", "Body", "BodyParts.Id"},
+    {"Player", "EyeBrow", "BodyParts.Id", Optional},
+    {"Player", "SkinColor", "BodyParts.Id", Optional},
+    {"Suit", "Suit_Asset_Id", "asset id", Optional},
+    {"Suit", "Hair_Asset_Id", "asset id", Optional},
+    {"Suit", "Hat_asset_Id", "asset id", Optional},
+    {"Suit", "Cloth_Asset_Id", "asset id", Optional},
+    {"Suit", "Pants_Asste_Id", "asset id", Optional},
+    {"Suit", "Shoes_Asset_Id", "asset id", Optional},
+    {"Suit", "Prop_Asset_Id", "asset id", Optional},
+    {"Level", "Level_Asset_Id", "asset id"},
+    {"Level", "ThemeName", "UI text"},
+    {"Level", "Players", "Player.Id"},
+    {"Level", "RoadAssetId", "asset id"},
+    {"Level", "PrevireImageAssetId", "asset id", Optional},
+    {"Level", "DialogId", "Dialog.ThemeId", Optional},
+    {"Level", "LevelBGColorId", "LevelBgColor.Id", Optional},
+    {"Title", "LocalizationKey", "UI text"},
+    {"ThemeLogic", "NextThemeImageTest2", "picture in UnlockClothes", Optional},
+    {"ConnectLevel", "ConnectClothesLeft", "BodyParts.Id"},
+    {"ConnectLevel", "ConnectClothesRight", "BodyParts.Id"},
+    {"PairLevel", "PairClothes", "asset id"},
+    {"LevelSequence", "LevelTypeTest", "Scene.Id"},
+    {"LevelSequence", "LevelIdTest", "Level.Id", Required, Plays<SceneType::Dress>},
+    {"LevelSequence", "LevelIdTest", "ConnectLevel.Id", Required, Plays<SceneType::Connect>},
+    {"LevelSequence", "LevelIdTest", "PairLevel.Id", Required, Plays<SceneType::Pair>},
+    {"SingleClothes", "BodyPartsID", "BodyParts.Id"},
+    {"CombinatePose", "Id", "Item.Id"},
+    {"CombinatePose", "PropIconAid", "asset id"},
+    {"CombinatePose", "PoseId", "TeamPose.Id"},
+    {"DressingRoomObjects", "Id", "Item.Id"},
+    {"DressingRoomObjects", "UnlockImage", "sprite of Dressing"},
+    {"DressRoomClothes", "Id", "asset id"},
+    {"AdModule", "UIFormType", "UIForm.Id"},
+    {"RewardRnd", "Type", "AdModule.ModuleType"},
+    {"RewardRnd", "ItemId", "Item.Id", Required, IsNotTheWheelsGift},
+    {"RewardRnd", "ImageName", "sprite of NewReward"},
+    {"Dialog", "ImageMessage", "asset id", Optional},
+    {"LevelBgColor", "WaterMat", "asset id"},
+    {"LevelBgColor", "SkyMat", "asset id"},
+};
+
+struct RowPrinter final : Columns {
+  void Visit(std::string_view name, Cell cell) override {
+    std::visit([&](auto* value) { Print(*value, row[name]); }, cell);
+  }
+
+  static void Print(const auto& value, std::vector<std::string>& texts) {
+    texts.push_back(fmt::format("{}", value));
+  }
+
+  static void Print(const std::vector<int>& values, std::vector<std::string>& texts) {
+    for (const int value : values) Print(value, texts);
+  }
+
+  Row row;
+};
+
+using Tables = std::map<std::string_view, std::vector<Row>>;
+
+Tables ReadTables(Job& job) {
+  Tables tables;
+  for (const auto& [name, rowType] : AllTables()) {
+    const std::string source = fmt::format("DataTables/{}.txt", name);
+    if (!job.Exists(source)) throw ContentError("{} is missing", source);
+    const std::string bytes = job.ReadBaked(fmt::format("DataTables/{}.bytes", name));
+    const RowStore store(rowType, PackagedData::Bytes(bytes));
+    std::vector<Row>& rows = tables[name];
+    for (const auto& row : store.Rows()) {
+      RowPrinter printer;
+      static_cast<ColumnRow&>(*row).ListAllColumns(printer);
+      rows.push_back(std::move(printer.row));
+    }
+  }
+  return tables;
+}
+
+/// Everything that a cell may refer to, as pairs of a kind and a value.
+class Targets {
+ public:
+  Targets(Job& job, const Tables& tables) {
+    for (const auto& [table, rows] : tables) {
+      for (const Row& row : rows) {
+        for (const auto& [column, values] : row) {
+          for (const std::string& value : values) Add(fmt::format("{}.{}", table, column), value);
+        }
+      }
+    }
+    for (const std::string& file : job.BakedFiles()) AddFile(job, file);
+  }
+
+  bool Has(std::string_view kind, const std::string& value) const {
+    return known.contains({std::string(kind), value});
+  }
+
+ private:
+  void Add(std::string kind, std::string value) {
+    known.emplace(std::move(kind), std::move(value));
+  }
+
+  void AddFile(Job& job, const std::string& file) {
+    const AssetFileInfo info(file);
+    if (info.AssetID() != -1) Add("asset id", std::to_string(info.AssetID()));
+    if (info.Extension() == "vantis") Add("scene", WithoutExtensions(file));
+    if (info.Extension() == "png") {
+      Add("picture in " + info.FullDirectoryName(), info.NameWithoutExtension());
+    }
+    if (info.Extension() == "atlas") {
+      const JsonView atlas = JsonView::Parse(job.ReadBaked(file), file);
+      for (const auto& sprite : atlas["sprites"].Members())
+        Add("sprite of " + info.Notes(), sprite.first);
+    }
+    if (file == "Localization/uiText_English.csv") {
+      const std::string text = job.ReadBaked(file);
+      CsvLocalizationHelper::ReadEntries(PackagedData::Text(text), [this](std::string key, auto) {
+        Add("UI text", std::move(key));
+        return true;
+      });
+    }
+  }
+
+  std::set<std::pair<std::string, std::string>> known;
+};
+
+bool MeansNone(const std::string& value) { return value.empty() || ToInt(value).value_or(1) <= 0; }
+
+}  // namespace
+
+void CheckReferences(Job& job) {
+  const Tables tables = ReadTables(job);
+  const Targets targets(job, tables);
+
+  std::string faults;
+  for (const auto& [table, column, target, need, applies] : kReferences) {
+    for (const Row& row : tables.at(table)) {
+      if (applies && !applies(row)) continue;
+      for (const std::string& value : row.at(column)) {
+        if (targets.Has(target, value) || (need == Optional && MeansNone(value))) continue;
+        faults += fmt::format("\n  DataTables/{}.txt: row {}: {}: '{}' is no {}", table,
+                              row.at("Id").front(), column, value, target);
+      }
+    }
+  }
+  // The photo screen draws an id from 1 to the number of comments.
+  for (size_t id = 1; id <= tables.at("Comment").size(); ++id) {
+    if (targets.Has("Comment.Id", std::to_string(id))) continue;
+    faults += fmt::format("\n  DataTables/Comment.txt: row {} is missing", id);
+  }
+  if (!faults.empty()) throw ContentError("references lead nowhere:{}", faults);
+}
+
+}  // namespace modara::bake
