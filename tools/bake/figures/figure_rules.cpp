@@ -19,7 +19,8 @@ void BakeFigure(Job& job) {
 
 void BakeOutfit(Job& job) {
   const Physique body(job.ReadJson(kTailorsDummy));
-  job.Write(job.Stem() + ".glb", WriteGlb(BuildLoosePieces(ReadOutfit(job, job.Source()), body)));
+  const Outfit outfit = ParseOutfit(job.ReadJson(job.Source()), job.Source());
+  job.Write(job.Stem() + ".glb", WriteGlb(BuildLoosePieces(outfit, body)));
 }
 
 std::string FilledIn(std::string text, const Outfit& outfit, Slot slot) {

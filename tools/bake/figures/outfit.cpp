@@ -23,8 +23,7 @@ bool Outfit::IsDress() const {
   });
 }
 
-Outfit ReadOutfit(Job& job, const std::string& path) {
-  const JsonView source = job.ReadJson(path);
+Outfit ParseOutfit(const JsonView& source, const std::string& path) {
   source.AllowOnly({"item", "hair", "clothes", "pants", "shoes", "hat", "decorations"});
   for (const Slot slot : kWornSlots) {
     if (!source[KeyOf(slot)]) source[KeyOf(slot)].Fail("every outfit needs this piece");
@@ -36,7 +35,7 @@ Outfit ReadOutfit(Job& job, const std::string& path) {
 std::vector<Outfit> ReadWardrobe(Job& job) {
   std::vector<Outfit> outfits;
   for (const std::string& path : job.List("Models/Outfits", ".outfit.json")) {
-    outfits.push_back(ReadOutfit(job, path));
+    outfits.push_back(ParseOutfit(job.ReadJson(path), path));
   }
   return outfits;
 }

@@ -32,7 +32,7 @@ struct Outfit {
 inline constexpr std::array kWornSlots = {Slot::Hair,  Slot::Clothes, Slot::Pants,
                                           Slot::Shoes, Slot::Hat,     Slot::Decorations};
 
-Outfit ReadOutfit(Job& job, const std::string& path);
+Outfit ParseOutfit(const JsonView& source, const std::string& path);
 std::vector<Outfit> ReadWardrobe(Job& job);
 
 /// Builds those pieces that `source` has.

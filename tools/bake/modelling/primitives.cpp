@@ -107,7 +107,9 @@ Surface Loop(const std::function<Vec3(float angle)>& pointAt, float radius, int 
     const float angle = u < 1 ? u * kTau : 0;
     const Vec3 along = Normalized(pointAt(angle + kStep) - pointAt(angle - kStep));
     const Vec3 out = glm::normalize(glm::cross(along, axis));
-    const Vec3 spoke = out * std::cos(v * kTau) + glm::cross(out, along) * std::sin(v * kTau);
+    // Half a step round, so that a side faces out and not an edge.
+    const float round = (v + 0.5f / sides) * kTau;
+    const Vec3 spoke = out * std::cos(round) + glm::cross(out, along) * std::sin(round);
     return Vertex{.position = pointAt(angle) + spoke * radius, .uv = {u, v}};
   });
 }

@@ -157,8 +157,8 @@ void Mitten(Shape& shape) {
   const auto add = [&](const Tube& tube) {
     shape.Add(Bound(Placed(Sweep(tube), wrist), Rigid(Joint::HandR)));
   };
-  add({.path = {{0, 0.01f, 0}, {-0.001f, -0.07f, 0}, {-0.009f, -0.146f, 0}},
-       .radii = {0.03f, 0.038f, 0.045f, 0.049f, 0.049f, 0.04f, 0},
+  add({.path = {{0, 0.01f, 0}, {-0.001f, -0.06f, 0}, {-0.007f, -0.118f, 0}, {-0.01f, -0.142f, 0}},
+       .radii = {0.03f, 0.039f, 0.047f, 0.05f, 0.043f, 0.028f, 0},
        .sides = 8,
        .segments = 6,
        .flat = 0.55f,

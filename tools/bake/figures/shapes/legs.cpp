@@ -9,7 +9,7 @@ namespace {
 constexpr float kAnkle = 0.125f;
 constexpr float kLegGirth = 0.4f;
 constexpr float kFootGirth = 0.3f;
-constexpr float kCuffRadius = 0.008f;
+constexpr float kCuffRadius = 0.009f;
 constexpr std::array kHipRows = {0.83f, 0.91f, 0.98f, 1.04f};
 
 const RingTable kTiptoe = {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kTorsoGirth = 0.58f;
 constexpr float kArmGirth = 0.24f;
-constexpr float kTrimRadius = 0.007f;
+constexpr float kTrimRadius = 0.009f;
 /// A hem at this height disappears under the waistband of any bottom.
 constexpr float kTuckedIn = 1.075f;
 
@@ -134,7 +134,8 @@ void Belt(Shape& shape) {
   const float high = low + 0.036f;
   shape.paint.pattern.clear();
   shape.Add(Wrapped(kTorsoSides, {low, high, high + 0.003f}, [&](float u, float y) {
-    return shape.body.OnTorso(y, u * kTau, y > high ? 0 : offset);
+    return shape.body.OnTorso(y, u * kTau,
+                              y > high ? 0 : offset + (isOuter && y == low ? 0.005f : 0));
   }));
   if (shape["buckle"]) {
     const Vertex front = shape.body.OnTorso((low + high) / 2, 0, offset);
