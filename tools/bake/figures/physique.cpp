@@ -96,12 +96,16 @@ Weights HipWeights(float y, float right) {
 Weights SkirtWeights(float y, float angle, float clearance) {
   if (y > kLegsStart) return TorsoWeights(y);
   // The wider a skirt, the further a leg swings inside it before it pushes.
-  const float pushed = LegShare(y) * std::max(0.4f, 1 - clearance / (kWaist - y) * 1.1f);
+  const float flare = clearance / (kWaist - y);
+  const float pushed = LegShare(y) * std::max(0.4f, 1 - flare * 1.1f);
+  // A narrow skirt goes with each thigh, also sideways, and only its middle spans the two.
+  const float narrow = SmoothStep(0.34f, 0.16f, flare) * SmoothStep(0.4f, 0.55f, y);
   const bool inFront = std::cos(angle) > 0;
-  const float facing = SmoothStep(0, 0.85f, std::abs(std::cos(angle)));
+  const float facing =
+      SmoothStep(0.6f * narrow, Lerp(0.85f, 1.0f, narrow), std::abs(std::cos(angle)));
   const float swung = pushed * facing;
   const float belowKnee = SmoothStep(0.56f, 0.34f, y);
-  const float aside = pushed * (1 - facing) * 0.5f;
+  const float aside = pushed * (1 - facing) * Lerp(0.7f, 1.0f, narrow);
   return {{Index(Pelvis), Index(std::sin(angle) > 0 ? ThighR : ThighL),
            Index(inFront ? SkirtFront : SkirtBack), Index(inFront ? HemFront : HemBack)},
           {1 - aside - swung, aside, swung * (1 - belowKnee), swung * belowKnee}};

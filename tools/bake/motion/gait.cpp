@@ -25,12 +25,13 @@ LegPose Swinging(const Gait& gait, float t) {
   const float floorSpeed = gait.pace * gait.seconds * (1 - gait.Duty());
   const float fading = std::max(4.0f, floorSpeed / kLongestCoast / 2.7f);
   const float coast = floorSpeed * ((1 - t) * std::pow(t, fading) - t * std::pow(1 - t, fading));
-  const float z = gait.landing - gait.contact * SmoothStep(0.9f, 0.1f, t) + coast;
+  const float z = gait.landing - gait.contact * SmoothStep(0.85f, 0.12f, t) + coast;
 
-  // The heel flicks up early, so that the knee is nearly straight again when it passes the hem.
-  const float arc = std::sin(kPi * std::pow(t, 0.62f));
-  const float pitch = (gait.toeOff + 14 * SmoothStep(0, 0.15f, t)) * SmoothStep(0.8f, 0.15f, t) -
-                      gait.heelStrike * SmoothStep(0.6f, 0.95f, t);
+  // The heel flicks up early; once past the other leg the foot skims ahead on a straight knee.
+  const float arc =
+      0.8f * SmoothStep(0, 0.25f, t) * SmoothStep(0.72f, 0.3f, t) + 0.2f * std::sin(kPi * t);
+  const float pitch = (gait.toeOff + 10 * SmoothStep(0, 0.15f, t)) * SmoothStep(0.72f, 0.25f, t) -
+                      gait.heelStrike * SmoothStep(0.55f, 0.85f, t);
   const float passing = std::pow(std::sin(kPi * t), 2.0f);
   return {.sole = {gait.track + gait.clearance * passing, gait.lift * arc, z},
           .foot = {pitch, gait.toesOut, 0}};
