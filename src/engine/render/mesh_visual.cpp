@@ -28,6 +28,7 @@ void MeshVisual::Describe(Fields& fields) {
   fields.Shorthand("mesh", [this](const JsonView& reference) { ReadMesh(reference); });
   fields.Shorthand("materials", [this](const JsonView& list) { ReadMaterials(list); });
   fields.Optional("joints", joints);
+  fields.Optional("drawDistance", drawDistance);
   fields.Copied(mesh);
   fields.Copied(materials);
 }
@@ -118,6 +119,7 @@ void MeshVisual::AddRigid(DrawQueue& queue) {
   const Vec3 center = Object().LocalToWorld(mesh->LocalBounds().Center());
   const Mat3 halfEdges = Mat3(toWorld) * Diagonal(mesh->LocalBounds().Size() / 2.0f);
   const float radius = glm::length(halfEdges * Vec3(1));
+  if (drawDistance > 0 && queue.View().DepthOf(center) > drawDistance) return;
   if (!IsWorthDrawing(queue.View(), center, halfEdges, radius)) return;
   AddParts(queue, {mesh->Geometry(), mesh->Data().vertices, toWorld, center, radius});
 }

@@ -63,6 +63,7 @@ class MeshVisual : public Visual {
   Asset<Mesh> mesh;
   std::vector<Asset<Material>> materials;
   std::vector<Ref<SceneObject>> joints;
+  float drawDistance = 0;
   std::unique_ptr<GeometryBuffer> posedGeometry;
 };
 
