@@ -9,6 +9,7 @@
 #include "framework/root_service.h"
 #include "framework/scenes/scene_service.h"
 #include "framework/settings/setting_service.h"
+#include "framework/sound/sound_service.h"
 #include "framework/tables/table_service.h"
 #include "framework/ui/ui_component.h"
 
@@ -39,6 +40,7 @@ void GameEntry::InitBuiltinComponents() {
   Fill(Resource);
   Fill(Scene);
   Fill(Setting);
+  Fill(Sound);
   Fill(UI);
   Fill(WebRequest);
 }

@@ -10,6 +10,7 @@
 #include "framework/root_service.h"
 #include "framework/scenes/scene_service.h"
 #include "framework/settings/setting_service.h"
+#include "framework/sound/sound_service.h"
 #include "framework/tables/table_service.h"
 #include "framework/ui/ui_component.h"
 
@@ -17,8 +18,8 @@ namespace modara {
 
 void AddFrameworkComponents() {
   ComponentTypes::Add<RootService, ConfigService, EntityService, EventService, LocalizationService,
-                      ProcedureService, ResourceService, SceneService, SettingService, TableService,
-                      UIComponent>();
+                      ProcedureService, ResourceService, SceneService, SettingService, SoundService,
+                      TableService, UIComponent>();
   ComponentTypes::Add<DataNodeService, DebuggerService, DownloadService, StateMachineService,
                       NetworkService, PoolService, WebService>();
 }

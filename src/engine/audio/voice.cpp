@@ -19,6 +19,7 @@ Voice::Voice(Asset<SoundClip> soundClip, const VoiceOptions& options)
   alSourcef(source, AL_SEC_OFFSET, options.offset);
   alSourcef(source, AL_ROLLOFF_FACTOR, options.spatialBlend);
   alSourcef(source, AL_MAX_DISTANCE, options.maxDistance);
+  alSourcef(source, AL_DOPPLER_FACTOR, Clamp01(options.doppler));
   if (!positioned) {
     const float pan = std::clamp(options.pan, -1.f, 1.f);
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);

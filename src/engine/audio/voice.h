@@ -17,6 +17,8 @@ struct VoiceOptions {
   /// fades fully with the distance, up to `maxDistance`.
   float spatialBlend = 0;
   float maxDistance = 100;
+  /// How much the motion of a positioned sound bends its pitch, from 0 to 1.
+  float doppler = 0;
 };
 
 /// One playing of a clip. It begins when made and falls silent when destroyed.

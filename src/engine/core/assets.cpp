@@ -1,5 +1,7 @@
 #include "engine/core/assets.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/base/error.h"
@@ -26,6 +28,21 @@ Signal<const std::string&>& Assets::FileWanted() {
 
 bool Assets::Exists(std::string_view path, std::string_view extension) {
   return FileExists(File(path, extension));
+}
+
+std::vector<std::string> Assets::List(std::string_view beginning, std::string_view extension) {
+  const std::string root = File("", "");
+  const std::filesystem::path folder = std::filesystem::path(File(beginning, "")).parent_path();
+  std::vector<std::string> paths;
+  std::error_code meansNone;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, meansNone)) {
+    const std::string file = entry.path().string().substr(root.size());
+    if (file.starts_with(beginning) && file.ends_with(extension)) {
+      paths.push_back(file.substr(0, file.size() - extension.size()));
+    }
+  }
+  std::ranges::sort(paths);
+  return paths;
 }
 
 void Assets::UnloadUnused() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/base/signal.h"
 
@@ -33,6 +34,8 @@ class Assets {
 
   /// Tells of each file that is looked for, by its name below the assets folder.
   static Signal<const std::string&>& FileWanted();
+  /// The paths of that kind that begin with `beginning`, sorted.
+  static std::vector<std::string> List(std::string_view beginning, std::string_view extension);
 
   /// Drops the cached assets that nothing else holds.
   static void UnloadUnused();

@@ -66,10 +66,17 @@ std::vector<Ref<SceneObject>> Scenes::Roots() {
   return roots;
 }
 
-void Scenes::Load(const std::string& path, Activate activate) {
+SceneObject& Scenes::Build(const std::string& path) {
   const JsonView description = TemplateSource::ReadScene(path);
   SceneObject& root = AddContainer(path);
   ObjectBuilder::BuildScene(root, description);
+  return root;
+}
+
+void Scenes::Check(const std::string& path) { Build(path).Destroy(); }
+
+void Scenes::Load(const std::string& path, Activate activate) {
+  SceneObject& root = Build(path);
   if (activate == Activate::Yes) activeScene = root;
   root.SetActive(true);
 }

@@ -32,6 +32,8 @@ class Scenes {
 
   /// Adds a scene now; its objects come to life inside this call. Throws a `ContentError`.
   static void Load(const std::string& path, Activate activate = Activate::No);
+  /// Throws what `Load` would, but brings nothing to life.
+  static void Check(const std::string& path);
   /// Adds a scene at the beginning of the next frame.
   static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& path,
                                                     Activate activate = Activate::No);
@@ -69,6 +71,7 @@ class Scenes {
 
   static SceneObject& World();
   static SceneObject& AddContainer(std::string name);
+  static SceneObject& Build(const std::string& path);
   static SceneObject& ActiveRoot();
   /// Holds the templates; never active.
   static SceneObject& Shelf();
