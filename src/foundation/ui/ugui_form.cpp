@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/constant.h"
+#include "foundation/resources/sound_extension.h"
 #include "foundation/ui/inner_form.h"
 #include "foundation/ui/sorting/ui_depth.h"
 #include "foundation/ui/sorting/ui_effect_depth.h"
@@ -36,7 +37,7 @@ Routine UGuiForm::CloseCo(float duration) {
   UIExtension::CloseUIForm(*this);
 }
 
-void UGuiForm::PlayUISound(int) {}
+void UGuiForm::PlayUISound(int uiSoundId) { SoundExtension::PlaySound(uiSoundId); }
 
 void UGuiForm::OpenUIForm(int formType) { UIExtension::OpenUIForm(formType); }
 

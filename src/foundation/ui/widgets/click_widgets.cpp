@@ -3,7 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/control.h"
-#include "foundation/game_entry.h"
+#include "foundation/resources/sound_extension.h"
 #include "foundation/ui/ui_extension.h"
 
 namespace modara {
@@ -69,6 +69,8 @@ void ClickSound::OnPointerDown(const PointerEvent&) {
   controlResponded = control && control->IsEnabled() && control->Responds();
 }
 
-void ClickSound::OnPointerClick(const PointerEvent&) {}
+void ClickSound::OnPointerClick(const PointerEvent&) {
+  if (controlResponded) SoundExtension::PlaySound(sound);
+}
 
 }  // namespace modara
