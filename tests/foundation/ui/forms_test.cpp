@@ -36,11 +36,26 @@ class Probe : public BaseDialog {
   std::function<void()> whenClosed;
 
  protected:
-  void OnInit(const UserData& data) override { BaseDialog::OnInit(data); Note("init"); }
-  void OnOpen(const UserData& data) override { BaseDialog::OnOpen(data); Note("open"); }
-  void OnRecycle() override { BaseDialog::OnRecycle(); Note("recycle"); }
-  void OnPause() override { BaseDialog::OnPause(); Note("pause"); }
-  void OnResume() override { BaseDialog::OnResume(); Note("resume"); }
+  void OnInit(const UserData& data) override {
+    BaseDialog::OnInit(data);
+    Note("init");
+  }
+  void OnOpen(const UserData& data) override {
+    BaseDialog::OnOpen(data);
+    Note("open");
+  }
+  void OnRecycle() override {
+    BaseDialog::OnRecycle();
+    Note("recycle");
+  }
+  void OnPause() override {
+    BaseDialog::OnPause();
+    Note("pause");
+  }
+  void OnResume() override {
+    BaseDialog::OnResume();
+    Note("resume");
+  }
   void OnCover() override { Note("cover"); }
   void OnReveal() override { Note("reveal"); }
   void OnClose(bool isShutdown, const UserData& data) override {
@@ -61,28 +76,35 @@ class FormsTest : public FoundationTest {
     SceneObject& probe = Templates::Load("Prefabs/UI/Kit/Form");
     probe.Add<Probe>();
     probe.Get<Canvas>()->SetSortingOrder(5);
-    Build(R"({"name": "nested", "active": false, "components": {"Canvas": {"sortingOrder": 7}}})", probe);
+    Build(R"({"name": "nested", "active": false, "components": {"Canvas": {"sortingOrder": 7}}})",
+          probe);
     Build(R"({"components": {"InnerFormLoader": {"innerformId": 10910}}})", probe);
   }
 
   template <class Form = UGuiForm>
-  Form& OpenTemplate(const std::string& name, int id, const UserData& data = {}, bool pauses = false) {
+  Form& OpenTemplate(const std::string& name, int id, const UserData& data = {},
+                     bool pauses = false) {
     const std::string path = "Assets/GameMain/Resources/Prefabs/UI/" + name + ".prefab";
     GameEntry::UI->OpenUIForm(path, "Default-0", 0, pauses, data, id);
     RunFrames(1);
     return *GameEntry::UI->Forms().Find(path)->Logic().As<Form>();
   }
-  Probe& OpenProbe(int id, bool pauses = false) { return OpenTemplate<Probe>("Kit/Form", id, {}, pauses); }
+  Probe& OpenProbe(int id, bool pauses = false) {
+    return OpenTemplate<Probe>("Kit/Form", id, {}, pauses);
+  }
 
   /// Once every request has had the time to load.
   std::vector<int> OpenIds() {
     RunFrames(4);
     std::vector<int> ids;
-    for (const Ref<UIForm>& form : GameEntry::UI->Forms().OpenForms()) ids.push_back(form->UIType());
+    for (const Ref<UIForm>& form : GameEntry::UI->Forms().OpenForms())
+      ids.push_back(form->UIType());
     return ids;
   }
 
-  static std::string LabelOf(const UGuiForm& form) { return form.Object().GetInChildren<Text>()->GetText(); }
+  static std::string LabelOf(const UGuiForm& form) {
+    return form.Object().GetInChildren<Text>()->GetText();
+  }
   static std::vector<std::string> TakeHooks() { return std::exchange(Probe::hooks, {}); }
   bool BlocksTouches() const { return !UiObjectsAt(Vec2(engine->ScreenSize()) / 2.f).empty(); }
 };
@@ -99,7 +121,8 @@ class FormQueueTest : public FormsTest {
 TEST_F(FormsTest, FormsCoverPauseSortAndAreReused) {
   Probe& lower = OpenProbe(1);
   Probe& upper = OpenProbe(2, /*pauses=*/true);
-  EXPECT_THAT(TakeHooks(), ElementsAre("init 1", "open 1", "init 2", "open 2", "cover 1", "pause 1"));
+  EXPECT_THAT(TakeHooks(),
+              ElementsAre("init 1", "open 1", "init 2", "open 2", "cover 1", "pause 1"));
   EXPECT_FALSE(lower.Visible());
   EXPECT_EQ(upper.Depth(), 10205);
   EXPECT_EQ(upper.Object().Find("nested")->Get<Canvas>()->SortingOrder(), 10207);
@@ -107,7 +130,8 @@ TEST_F(FormsTest, FormsCoverPauseSortAndAreReused) {
   upper.Close();
   upper.Close();
   EXPECT_EQ(&OpenProbe(3), &upper);
-  EXPECT_THAT(TakeHooks(), ElementsAre("close 2", "reveal 1", "resume 1", "recycle 2", "open 3", "cover 1"));
+  EXPECT_THAT(TakeHooks(),
+              ElementsAre("close 2", "reveal 1", "resume 1", "recycle 2", "open 3", "cover 1"));
   lower.Close();
   EXPECT_EQ(upper.Object().Find("nested")->Get<Canvas>()->SortingOrder(), 10107);
   engine.reset();
@@ -133,7 +157,8 @@ TEST_F(FormsTest, ADialogPopsInFadesOutAndTakesItsListenersAlong) {
   RunSeconds(0.17);
   EXPECT_NEAR(form.Object().LocalScale().x, 1.08f, 0.01f);
   std::vector<std::string> heard;
-  form.AddEventListener(Constant::Event::UGUIFormOpen, {form, [&] { heard.push_back("replaced"); }});
+  form.AddEventListener(Constant::Event::UGUIFormOpen,
+                        {form, [&] { heard.push_back("replaced"); }});
   form.AddEventListener(Constant::Event::UGUIFormOpen, {form, [&] { heard.push_back("kept"); }});
   UIExtension::OpenUIForm(kFloat);
 
@@ -195,7 +220,8 @@ TEST_F(FormsTest, TheFadeCallsBackOnTimeAndReturnsItsPayload) {
     const auto payload = FadeInOutUIData::Create(note, note);
     UIExtension::OpenUIForm(kFade, payload);
     RunSeconds(1.2);
-    EXPECT_THAT(times, ElementsAre(testing::DoubleNear(0.5, 0.05), testing::DoubleNear(1.15, 0.05)));
+    EXPECT_THAT(times,
+                ElementsAre(testing::DoubleNear(0.5, 0.05), testing::DoubleNear(1.15, 0.05)));
     EXPECT_FALSE(payload->CloseCallback);
     EXPECT_THAT(OpenIds(), IsEmpty());
   }
@@ -246,7 +272,8 @@ TEST_F(FormQueueTest, ExclusiveFormsTakeTurnsOldestFirst) {
 TEST_F(FormQueueTest, AFailedOrCancelledOpenLetsTheQueueGoOn) {
   Tracked listener;
   std::vector<int> failed;
-  GameEntry::Event->Subscribe<FormFailed>(listener, [&](const FormFailed& e) { failed.push_back(e.uiType); });
+  GameEntry::Event->Subscribe<FormFailed>(listener,
+                                          [&](const FormFailed& e) { failed.push_back(e.uiType); });
   for (const int id : {kSpinner, kFade, kToast}) UIExtension::OpenUIForm(id);
   UIExtension::CloseUIForm(kSpinner);
   EXPECT_THAT(OpenIds(), ElementsAre(kToast));
