@@ -113,9 +113,7 @@ TEST_F(PhysicsTest, ListenersMayChangeAnythingThatIsStillToBeReported) {
   Step();
   moved.Object().SetActive(false);
   moved.Object().SetActive(true);
-  walker.onEnter = [&] {
-    if (moved.seen.size() > 2) walker.Object().Destroy();
-  };
+  walker.onEnter = [&] { walker.Object().Destroy(); };
   Step(3);
   EXPECT_EQ(moved.seen, "+w+w");
 }
