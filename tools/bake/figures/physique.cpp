@@ -12,6 +12,18 @@ constexpr float kLegsStart = 0.98f;
 
 float LegShare(float y) { return SmoothStep(kLegsStart, 0.76f, y); }
 
+/// The four greatest of more shares, made to add up to 1 again.
+Weights Strongest(std::vector<std::pair<float, Joint>> shares) {
+  std::ranges::sort(shares, std::greater());
+  Weights weights;
+  for (int i = 0; i < 4; ++i) {
+    weights.amounts[i] = shares[i].first;
+    weights.joints[i] = Index(shares[i].second);
+  }
+  weights.amounts /= glm::dot(weights.amounts, Vec4(1));
+  return weights;
+}
+
 const Skeleton& SkeletonNamed(const JsonView& name) {
   if (name.As<std::string>() == "girl") return GirlSkeleton();
   if (name.As<std::string>() == "man") return ManSkeleton();
@@ -95,20 +107,25 @@ Weights HipWeights(float y, float right) {
 
 Weights SkirtWeights(float y, float angle, float clearance) {
   if (y > kLegsStart) return TorsoWeights(y);
+  const float slope = clearance / (kWaist - y);
   // The wider a skirt, the further a leg swings inside it before it pushes.
-  const float flare = clearance / (kWaist - y);
-  const float pushed = LegShare(y) * std::max(0.4f, 1 - flare * 1.1f);
-  // A narrow skirt goes with each thigh, also sideways, and only its middle spans the two.
-  const float narrow = SmoothStep(0.34f, 0.16f, flare) * SmoothStep(0.4f, 0.55f, y);
-  const bool inFront = std::cos(angle) > 0;
-  const float facing =
-      SmoothStep(0.6f * narrow, Lerp(0.85f, 1.0f, narrow), std::abs(std::cos(angle)));
-  const float swung = pushed * facing;
+  const float pushed = std::max(0.4f, 1 - slope);
+  // Cloth that lies on a thigh goes wherever that goes; only its middle panel spans the stride.
+  const float tight = SmoothStep(0.27f, 0.05f, slope);
+  const float facing = SmoothStep(0.82f * tight, Lerp(0.9f, 1.f, tight), std::abs(std::cos(angle)));
+  const float aside = pushed * (1 - facing) * Lerp(0.7f, 1.f, tight);
+  // What no leg pushes hangs halfway between front and back, and so rises when she sits.
+  const float spread = std::copysign(pushed * facing, std::cos(angle));
+  const float front = (1 - aside + spread) / 2;
+  const float back = (1 - aside - spread) / 2;
+  const float legs = LegShare(y);
   const float belowKnee = SmoothStep(0.56f, 0.34f, y);
-  const float aside = pushed * (1 - facing) * Lerp(0.7f, 1.0f, narrow);
-  return {{Index(Pelvis), Index(std::sin(angle) > 0 ? ThighR : ThighL),
-           Index(inFront ? SkirtFront : SkirtBack), Index(inFront ? HemFront : HemBack)},
-          {1 - aside - swung, aside, swung * (1 - belowKnee), swung * belowKnee}};
+  return Strongest({{1 - legs, Pelvis},
+                    {legs * aside, std::sin(angle) > 0 ? ThighR : ThighL},
+                    {(legs - belowKnee) * front, SkirtFront},
+                    {(legs - belowKnee) * back, SkirtBack},
+                    {belowKnee * front, HemFront},
+                    {belowKnee * back, HemBack}});
 }
 
 Vec3 OnScalp(float azimuth, float elevation, float lift) {
