@@ -15,7 +15,7 @@ std::vector<std::string> FilesBelow(const std::string& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const std::string name = entry.path().filename();
     if (!entry.is_regular_file() || name.starts_with('.') || name.ends_with('~')) continue;
-    files.push_back(entry.path().lexically_relative(folder));
+    files.push_back(entry.path().string().substr(folder.size() + 1));
   }
   std::sort(files.begin(), files.end());
   return files;

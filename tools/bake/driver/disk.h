@@ -6,7 +6,7 @@
 
 namespace modara::bake {
 
-/// The files below `folder` at any depth, relative to it and sorted. Hidden files and editors'
+/// The files below `folder` (no final slash), relative to it and sorted. Hidden files and editors'
 /// backups are left out; a missing folder has none.
 std::vector<std::string> FilesBelow(const std::string& folder);
 

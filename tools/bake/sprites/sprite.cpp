@@ -68,7 +68,7 @@ std::vector<Sprite> ReadSvgSprites(Job& job, const std::string& path) {
                            fmt::format(R"(<defs>{}</defs><use href="#{}"/>)",
                                        Element::Root(document).Contents(), id)));
     sprites.back().name = id;
-    sprites.back().group = path;
+    sprites.back().group = path + element->Attribute("data-page");
   }
   if (sprites.empty()) sprites.push_back(DrawFile(document));
   return sprites;

@@ -18,7 +18,7 @@ using Insets = std::array<float, 4>;
 /// One picture on its way into an atlas.
 struct Sprite {
   std::string name;
-  /// Sprites of one group share pages: those of one sheet, or all that have a file of their own.
+  /// Sprites of one group share pages: those of one sheet and `data-page`, or all single ones.
   std::string group;
   Image image;
   /// The part of the image that lies outside the sprite's rectangle, for its shadow.
