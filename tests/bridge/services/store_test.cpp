@@ -71,8 +71,10 @@ TEST_F(StoreTest, ALogoutWaitsForTheNoticeToCloseWhateverComesMeanwhile) {
   LogIn();
   Instruct("2;Time is up;Come back tomorrow;dropped");
   EXPECT_EQ(NoticeText(), "Come back tomorrow");
-  Instruct("9;unknown;kind");
-  EXPECT_THAT(TakeStoreCalls(), ElementsAre("loginYSDK_U2A[]"));
+  Instruct("1;Tip;Rest your eyes");
+  Tap("ButtonOK");
+  EXPECT_THAT(TakeStoreCalls(), ElementsAre("loginYSDK_U2A[]", "onExecuteInstructionFinish_U2A[]"));
+  EXPECT_FALSE(engine->IsQuitRequested());
 
   Tap("ButtonOK");
   EXPECT_THAT(TakeStoreCalls(),

@@ -79,13 +79,14 @@ TEST_F(WebImageTest, AFailedOrCorruptDownloadIsAskedForAgainUntilItIsGood) {
                                     {.body = ""}};
   for (const TestServer::Answer& answer : bad) {
     server.SetAnswer(answer);
-    Step(0.55);
+    for (int frame = 0; frame < 45 && failures.empty(); ++frame) Step(kFrameSeconds / 2);
+    Step(0.45);
     EXPECT_THAT(std::exchange(failures, {}), ElementsAre(DownloadStatus::Error));
     EXPECT_EQ(server.TakeRequests().size(), 1);
     EXPECT_EQ(ShownWidth(loader), 0);
   }
   server.SetAnswer({.body = png});
-  Step(0.55);
+  Step(0.2);
   EXPECT_EQ(ShownWidth(loader), 24);
 }
 
