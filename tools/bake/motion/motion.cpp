@@ -71,13 +71,12 @@ class Stretch {
     return body;
   }
 
-  ArmPose Arm(const Posture& posture, Side side) const {
-    ArmPose arm{.on = Anchor::Ground, .swing = poses[1]->arms[side].swing};
-    for (const auto part : {&ArmPose::wrist, &ArmPose::elbow, &ArmPose::fingers, &ArmPose::palm}) {
-      arm.*part =
-          Blend([&](const Pose& pose) { return posture.Grounded(side, pose.arms[side]).*part; });
+  ArmGoal Arm(const Posture& posture, Side side) const {
+    ArmGoal goal;
+    for (const auto part : {&ArmGoal::wrist, &ArmGoal::elbow, &ArmGoal::hand}) {
+      goal.*part = Blend([&](const Pose& pose) { return posture.GoalFor(side, pose.arms[side]).*part; });
     }
-    return arm;
+    return goal;
   }
 
  private:
@@ -109,8 +108,8 @@ Posture Motion::At(const Skeleton& skeleton, float time) const {
 
   Posture posture(skeleton, body);
   for (const Side side : kBothSides) {
-    const ArmPose arm = stretch.Arm(posture, side);
-    posture.Reach(side, arm, gait ? arm.swing * gait->ArmSwing(phase, side) : 0);
+    const float swing = gait ? keys[0].pose.arms[side].swing * gait->ArmSwing(phase, side) : 0;
+    posture.Reach(side, stretch.Arm(posture, side), swing);
   }
   posture.Turn(body.turn);
   return posture;

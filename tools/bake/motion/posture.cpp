@@ -23,9 +23,11 @@ Quat BoneRotation(Vec3 xAxis, Vec3 along) {
   return glm::normalize(glm::quat_cast(Mat3(xAxis, yAxis, glm::cross(xAxis, yAxis))));
 }
 
-/// The part of a bone's rotation that is about its own length, in degrees.
-float Twist(const Quat& rotation) {
-  return DeltaAngle(0, Degrees(2 * std::atan2(rotation.y, rotation.w)));
+/// Splits a hand's rotation into a twist and a bend, as `ArmGoal::hand` has them.
+Vec3 WristAngles(const Quat& rotation) {
+  const float twist = DeltaAngle(0, Degrees(2 * std::atan2(rotation.y, rotation.w)));
+  const Vec3 bent = AngleAxis(-twist, kUp) * rotation * kUp;
+  return Normalized(glm::cross(kUp, bent)) * AngleBetween(kUp, bent) + kUp * twist;
 }
 
 Vec3 HairHang(const Quat& chest) {
@@ -82,40 +84,44 @@ Vec3 Posture::AnkleFor(Side side, const LegPose& leg) const {
                           FromEuler(leg.foot) * (ankle - contact));
 }
 
-ArmPose Posture::Grounded(Side side, const ArmPose& arm) const {
-  if (arm.on == Anchor::Ground) return arm;
+ArmGoal Posture::GoalFor(Side side, const ArmPose& arm) const {
   const Joint anchor = arm.on == Anchor::Shoulder ? Joint::Chest
-                       : arm.on == Anchor::Pelvis ? Joint::Pelvis
-                                                  : Joint::Head;
-  const Vec3 wrist = arm.on == Anchor::Shoulder ? Rest(Joint::ArmR) + arm.wrist : arm.wrist;
-  const auto turned = [&](Vec3 direction) {
-    return OnSide(side, Rotation(anchor) * OnSide(side, Normalized(direction)));
+                       : arm.on == Anchor::Head   ? Joint::Head
+                                                  : Joint::Pelvis;
+  const bool carried = arm.on != Anchor::Ground;
+  const auto direction = [&](Vec3 written) {
+    return (carried ? Rotation(anchor) : kNoRotation) * OnSide(side, Normalized(written));
   };
-  return {.on = Anchor::Ground,
-          .wrist = OnSide(side, Carried(anchor, OnSide(side, wrist))),
-          .elbow = turned(arm.elbow),
-          .fingers = turned(arm.fingers),
-          .palm = turned(arm.palm),
-          .swing = arm.swing};
+  const Vec3 wrist = OnSide(side, arm.on == Anchor::Shoulder ? Rest(Joint::ArmR) + arm.wrist : arm.wrist);
+  ArmGoal goal{.wrist = carried ? Carried(anchor, wrist) : wrist, .elbow = direction(arm.elbow)};
+
+  Posture trial = *this;
+  trial.SolveArm(side, goal.wrist, goal.elbow);
+  const Vec3 fingers = direction(arm.fingers);
+  const Vec3 palm = Perpendicular(direction(arm.palm), fingers);
+  goal.hand = WristAngles(glm::inverse(trial.Rotation(JointOn(side, Joint::ForearmR))) *
+                          BoneRotation(side == kRightSide ? -palm : palm, fingers));
+  return goal;
 }
 
-void Posture::Reach(Side side, const ArmPose& arm, float swing) {
+void Posture::Reach(Side side, const ArmGoal& goal, float swing) {
   using enum Joint;
   const Joint upper = JointOn(side, ArmR);
   const Joint lower = JointOn(side, ForearmR);
-  const Joint hand = JointOn(side, HandR);
-  const auto swung = [&](Vec3 v) { return AngleAxis(-swing, kRight) * v; };
-  const Vec3 wrist = Position(upper) + swung(OnSide(side, arm.wrist) - Position(upper));
-  SolveLimb(upper, lower, hand, wrist, swung(OnSide(side, arm.elbow)), -1);
+  const Quat swung = AngleAxis(-swing, kRight);
+  SolveArm(side, Position(upper) + swung * (goal.wrist - Position(upper)), swung * goal.elbow);
   Place(JointOn(side, ElbowR), Lerp(Rotation(upper), Rotation(lower), 0.5f));
 
-  const Vec3 fingers = Normalized(swung(OnSide(side, arm.fingers)));
-  const Vec3 palm = Perpendicular(swung(OnSide(side, arm.palm)), fingers);
-  const Quat handRotation = BoneRotation(side == kRightSide ? -palm : palm, fingers);
   // The forearm takes half of the twist, or the wrist would wring like a towel.
-  const float twist = Twist(glm::inverse(Rotation(lower)) * handRotation);
-  Place(lower, Rotation(lower) * AngleAxis(twist / 2, kUp));
-  Place(hand, handRotation);
+  const Quat halfTwist = AngleAxis(goal.hand.y / 2, kUp);
+  const Vec3 bend(goal.hand.x, 0, goal.hand.z);
+  Place(lower, Rotation(lower) * halfTwist);
+  Place(JointOn(side, HandR), Rotation(lower) * halfTwist * AngleAxis(glm::length(bend), Normalized(bend)));
+}
+
+void Posture::SolveArm(Side side, Vec3 wrist, Vec3 elbow) {
+  using enum Joint;
+  SolveLimb(JointOn(side, ArmR), JointOn(side, ForearmR), JointOn(side, HandR), wrist, elbow, -1);
 }
 
 void Posture::SolveLimb(Joint upper, Joint lower, Joint end, Vec3 goal, Vec3 pole, float restPole) {

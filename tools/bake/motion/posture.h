@@ -11,6 +11,15 @@ namespace modara::bake {
 inline constexpr float kToeContact = 0.13f;
 inline constexpr float kHeelContact = -0.03f;
 
+/// An arm's pose in terms that blend well, whatever it was anchored to.
+struct ArmGoal {
+  /// In the figure's space.
+  Vec3 wrist{0};
+  Vec3 elbow{0};
+  /// From the forearm, in degrees: y twists about it, and x and z are the axis and size of the bend.
+  Vec3 hand{0};
+};
+
 /// The joints of a posed figure, in the figure's space. A limb that can't reach its goal stretches
 /// towards it.
 class Posture {
@@ -18,10 +27,9 @@ class Posture {
   /// Poses the trunk and the legs. The pelvis sinks a little where a foot couldn't reach otherwise.
   Posture(const Skeleton& skeleton, const Pose& pose);
 
-  /// The same goal with no anchor but the ground, so that goals on different anchors can blend.
-  ArmPose Grounded(Side side, const ArmPose& arm) const;
-  /// Poses an arm for a grounded goal, swung forwards about the shoulder by `swing` degrees.
-  void Reach(Side side, const ArmPose& arm, float swing);
+  ArmGoal GoalFor(Side side, const ArmPose& arm) const;
+  /// Poses an arm, swung forwards about the shoulder by `swing` degrees.
+  void Reach(Side side, const ArmGoal& goal, float swing);
   /// Turns the whole figure about the vertical.
   void Turn(float degrees);
 
@@ -38,6 +46,7 @@ class Posture {
   void Bend(Joint joint, Vec3 euler);
   void PlacePelvis(const Pose& pose);
   Vec3 AnkleFor(Side side, const LegPose& leg) const;
+  void SolveArm(Side side, Vec3 wrist, Vec3 elbow);
   void SolveLimb(Joint upper, Joint lower, Joint end, Vec3 goal, Vec3 pole, float restPole);
 
   const Skeleton* skeleton;
