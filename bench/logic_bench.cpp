@@ -47,7 +47,8 @@ void BuildRoad() {
 void BuildColumn() {
   const JsonView girl = JsonView::Parse(R"({"base": "Models/Figures/Girl", "components": {
     "Animator": {"controller": "Animations/Girl"}, "RigidBody": {"frozen": "rotation"},
-    "CapsuleCollider": {"radius": 0.25, "height": 1.7, "center": [0, 0.85, 0]}}})", "the column");
+    "CapsuleCollider": {"radius": 0.25, "height": 1.7, "center": [0, 0.85, 0]}}})",
+                                        "the column");
   const SceneObject& original = ObjectBuilder::BuildTemplate(TemplateSource::Resolve(girl));
   for (int i = 0; i < 4; ++i) {
     SceneObject& object = Instantiate(original);
@@ -73,7 +74,8 @@ BENCHMARK(RunnerLogic)
 
 void LoadingTheGirlsClips(benchmark::State& state) {
   const Engine engine(WithBakedAssets());
-  for ([[maybe_unused]] auto load : state) benchmark::DoNotOptimize(ClipSet::Load("Animations/Girl"));
+  for ([[maybe_unused]] auto load : state)
+    benchmark::DoNotOptimize(ClipSet::Load("Animations/Girl"));
 }
 
 BENCHMARK(LoadingTheGirlsClips)->Unit(benchmark::kMillisecond);

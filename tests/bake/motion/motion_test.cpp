@@ -53,9 +53,9 @@ std::string FaultOf(const Posture& posture) {
   for (const Side side : kBothSides) {
     const Joint forearm = JointOn(side, ForearmR);
     const Joint hand = JointOn(side, HandR);
-    for (const Vec3 point : {posture.Position(forearm), PointOn(posture, forearm, kUp * -0.1f),
-                             posture.Position(hand), PointOn(posture, hand, kUp * -0.06f),
-                             PointOn(posture, hand, kUp * -0.11f)}) {
+    for (const Vec3 point :
+         {posture.Position(forearm), PointOn(posture, forearm, kUp * -0.1f), posture.Position(hand),
+          PointOn(posture, hand, kUp * -0.06f), PointOn(posture, hand, kUp * -0.11f)}) {
       if (point.y < -0.02f) return "an arm is in the floor";
       for (const Bulk& bulk : kBulks) {
         if (bulk.Holds(posture, point)) {
@@ -67,7 +67,8 @@ std::string FaultOf(const Posture& posture) {
       return "a wrist is broken";
     }
     for (const float z : {kHeelContact, kToeContact}) {
-      if (PointOn(posture, JointOn(side, FootR), {0, -0.125f, z}).y < -0.01f) return "a foot is in the floor";
+      if (PointOn(posture, JointOn(side, FootR), {0, -0.125f, z}).y < -0.01f)
+        return "a foot is in the floor";
     }
   }
   for (const Joint joint : {ShinR, FootR}) {

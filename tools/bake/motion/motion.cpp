@@ -74,7 +74,8 @@ class Stretch {
   ArmGoal Arm(const Posture& posture, Side side) const {
     ArmGoal goal;
     for (const auto part : {&ArmGoal::wrist, &ArmGoal::elbow, &ArmGoal::hand}) {
-      goal.*part = Blend([&](const Pose& pose) { return posture.GoalFor(side, pose.arms[side]).*part; });
+      goal.*part =
+          Blend([&](const Pose& pose) { return posture.GoalFor(side, pose.arms[side]).*part; });
     }
     return goal;
   }

@@ -92,7 +92,8 @@ ArmGoal Posture::GoalFor(Side side, const ArmPose& arm) const {
   const auto direction = [&](Vec3 written) {
     return (carried ? Rotation(anchor) : kNoRotation) * OnSide(side, Normalized(written));
   };
-  const Vec3 wrist = OnSide(side, arm.on == Anchor::Shoulder ? Rest(Joint::ArmR) + arm.wrist : arm.wrist);
+  const Vec3 wrist =
+      OnSide(side, arm.on == Anchor::Shoulder ? Rest(Joint::ArmR) + arm.wrist : arm.wrist);
   ArmGoal goal{.wrist = carried ? Carried(anchor, wrist) : wrist, .elbow = direction(arm.elbow)};
 
   Posture trial = *this;
@@ -116,7 +117,8 @@ void Posture::Reach(Side side, const ArmGoal& goal, float swing) {
   const Quat halfTwist = AngleAxis(goal.hand.y / 2, kUp);
   const Vec3 bend(goal.hand.x, 0, goal.hand.z);
   Place(lower, Rotation(lower) * halfTwist);
-  Place(JointOn(side, HandR), Rotation(lower) * halfTwist * AngleAxis(glm::length(bend), Normalized(bend)));
+  Place(JointOn(side, HandR),
+        Rotation(lower) * halfTwist * AngleAxis(glm::length(bend), Normalized(bend)));
 }
 
 void Posture::SolveArm(Side side, Vec3 wrist, Vec3 elbow) {

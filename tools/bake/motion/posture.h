@@ -16,7 +16,8 @@ struct ArmGoal {
   /// In the figure's space.
   Vec3 wrist{0};
   Vec3 elbow{0};
-  /// From the forearm, in degrees: y twists about it, and x and z are the axis and size of the bend.
+  /// From the forearm, in degrees: y twists about it, and x and z are the axis and size of the
+  /// bend.
   Vec3 hand{0};
 };
 
