@@ -2,6 +2,13 @@
 
 include(GoogleTest)
 
+function(modara_executable name)
+  add_executable(${name} ${ARGN})
+  if(MODARA_SANITIZE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
+  endif()
+endfunction()
+
 # Sets `result` to every .cpp file below the given folders.
 function(modara_sources result)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
@@ -26,7 +33,7 @@ endfunction()
 function(modara_program name folder)
   file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
   if(main)
-    add_executable(${name} ${main})
+    modara_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
   endif()
 endfunction()
@@ -39,7 +46,7 @@ function(modara_tests name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  modara_executable(${name} ${sources})
   # Tests spend their time in the game's code; optimising their own only slows the build.
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE test_support ${ARG_LINK} GTest::gmock_main)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/components.h"
+#include "bridge/support/analytics_events.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -32,18 +33,7 @@ BridgeTest::Lines BridgeTest::TakeCalls(std::initializer_list<std::string_view> 
   return calls;
 }
 
-BridgeTest::Lines BridgeTest::TakeEvents() {
-  Lines events;
-  for (const JournalEntry& call : host->TakeJournal()) {
-    if (call.method != "record" || call.args.At(0).As<std::string>() != "path_modara") continue;
-    std::string line = call.args.At(1)["event"].As<std::string>();
-    for (const auto& [key, value] : call.args.At(1).Members()) {
-      if (key != "event") line += " " + key + "=" + value.As<std::string>();
-    }
-    events.push_back(line);
-  }
-  return events;
-}
+BridgeTest::Lines BridgeTest::TakeEvents() { return EventsIn(host->TakeJournal()); }
 
 void BridgeTest::Tap(std::string_view name) {
   const Vec2 middle = UiRect::Of(*Scenes::Find(name)).ScreenArea().Center();

@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/game_options.h"
+#include "engine/platform/window.h"
+
+int main(int argc, char** argv) try {
+  using namespace modara;
+
+  CLI::App program("Modara: walk the runway, dress up and strike a pose.", "modara");
+  const std::optional<GameOptions> options = GameOptions::Parse(program, argc, argv);
+  if (!options) return 0;
+
+  Window window("Modara", options->size);
+  Game game({.assetsFolder = options->assetsFolder,
+             .dataFolder = options->dataFolder,
+             .screenSize = window.PictureSize()},
+            options->host, {});
+  window.Run(game.GetEngine());
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "modara: %s\n", error.what());
+  return modara::kExitBadStart;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "flow/game_base_manager.h"
+#include "foundation/data/game_types.h"
+#include "foundation/util/mono_singleton.h"
+
+namespace modara {
+
+struct DRLevelSequence;
+struct SuccessData;
+
+/// Walks the player through the level sequence, which begins again after its last entry.
+class LevelManager : public MonoSingleton<LevelManager> {
+ public:
+  /// Picks the entry for the player's level, and answers its scene.
+  SceneType InitLevel();
+  /// Moves to the entry for the player's level, which the caller has changed or not, and starts it:
+  /// in the loaded scene if that is the entry's, else through a scene change.
+  void SwitchLevel();
+  /// Starts that one of the player's `levelsForReward` in the runner scene. The entry stays.
+  void SwitchRewardLevel(int index);
+  void BackToGameScene();
+
+  /// The current entry. Throws before `InitLevel`.
+  const DRLevelSequence& mCurrentLevel() const;
+  SceneType SequenceSceneType() const;
+
+  /// The manager of the loaded play scene; null in a scene that has none.
+  Ref<GameBaseManager> mCurGameBaseManager;
+  /// The level that is played, or about to start, is a bonus level.
+  bool isRewardLevel = false;
+  int rewardLevelIndex = 0;
+  /// The reward of the level just won, on its way to the success dialog.
+  std::shared_ptr<SuccessData> CurrentSuccessData;
+
+ private:
+  void PickEntry();
+  void StartLevelIn(SceneType scene) const;
+  void RecordLevel() const;
+
+  const DRLevelSequence* currentLevelSequence = nullptr;
+};
+
+}  // namespace modara

@@ -1,0 +1,15 @@
+#include "runner/components.h"
+
+#include "engine/scene/component_types.h"
+#include "runner/input/easy_input.h"
+#include "runner/pools/auto_destroy.h"
+#include "runner/pools/prefab_pool_manager.h"
+
+namespace modara {
+
+void AddRunnerComponents() {
+  ComponentTypes::Add<ActivatablePoolPrefabBase, AutoDestroy, PoolPrefabBase, PrefabPoolManager>();
+  ComponentTypes::Add<UIIgnoreRaycase>();
+}
+
+}  // namespace modara

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace modara {
+
+/// Makes the component types of the screens known to templates.
+void AddScreenComponents();
+
+}  // namespace modara

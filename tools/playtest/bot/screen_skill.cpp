@@ -1,0 +1,45 @@
+#include "playtest/bot/screen_skill.h"
+
+#include <string_view>
+
+#include "engine/base/time.h"
+#include "foundation/ui/ui_form_type.h"
+#include "playtest/session.h"
+#include "playtest/sight.h"
+
+namespace modara::playtest {
+namespace {
+
+/// A player takes about this long to notice a button.
+constexpr double kGlanceSeconds = 0.35;
+
+struct WayOn {
+  int form;
+  /// The control's name or handler.
+  std::string_view control;
+};
+
+/// The first of these that a touch would reach is the one to tap.
+constexpr WayOn kWaysOn[] = {
+    {UIFormType::LaunchUI, "btnOK"},
+    {UIFormType::LaunchUI, "OnPlayButton"},
+};
+
+}  // namespace
+
+bool ScreenSkill::TryMove(Session& session, Taste) {
+  if (Time::Real() < nextLook) return false;
+  nextLook = Time::Real() + kGlanceSeconds;
+
+  const std::vector<Touchable> controls = Touchables();
+  for (const auto& [form, name] : kWaysOn) {
+    for (const Touchable& control : controls) {
+      if (!control.Is(form, name)) continue;
+      session.Tap(control.area.Center());
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace modara::playtest

@@ -1,0 +1,12 @@
+#include "playtest/bot/screen_skill.h"
+#include "playtest/bot/skill.h"
+
+namespace modara::playtest {
+
+std::vector<std::unique_ptr<Skill>> AllSkills() {
+  std::vector<std::unique_ptr<Skill>> skills;
+  skills.push_back(std::make_unique<ScreenSkill>());
+  return skills;
+}
+
+}  // namespace modara::playtest
