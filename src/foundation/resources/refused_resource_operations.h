@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/error.h"
+#include "engine/base/signal.h"
 
 namespace modara {
 
@@ -63,6 +64,9 @@ struct RefusedResourceOperations {
   static constexpr Refusal HasResourceGroup{"HasResourceGroup"};
   static constexpr Refusal GetResourceGroup{"GetResourceGroup"};
   static constexpr Refusal GetAllLoadAssetInfos{"GetAllLoadAssetInfos"};
+
+  /// These can be listened to, and are never raised.
+  Signal<> ApplySuccess, ApplyFailure, UpdateStart, UpdateChanged, UpdateSuccess, UpdateFailure;
 };
 
 }  // namespace modara

@@ -53,6 +53,10 @@ class EventManager : public Singleton<EventManager> {
   void RemoveEventListener(int eventId, const EventDelegate& eventFunc) {
     RemoveEventListenerImpl(eventId, eventFunc, {});
   }
+  /// Untyped handlers are not supported.
+  [[noreturn]] void AddEventListener(const UserData&, const UserData&) {
+    throw Error("AddEventListener(object, object) is not implemented.");
+  }
 
   /// The same on behalf of a form, so that two forms may register one handler.
   void AddUIEventListener(const Tracked& uiGui, int eventId, const EventDelegate& eventFunc) {

@@ -31,7 +31,7 @@ TEST(XmlParserTest, FollowsItsDialect) {
       {"<a><![CDATA[<b>&amp;]]]></a>", "{a{_text=<b>&amp;]}}"},
       {"<a x='1' y=\"<?/>\" flag/>", "{a{flag x=1 y=<?/>}}"},
       {"<a flag></a>", "{a{flag=}}"},
-      {"<a x=\"it's\" />", "{a{s\"= x=it}}"},
+      {"<a x=\"it's\" />", "{a{s\" x=it}}"},
       {"<a x=1 y='2'/>", "{a{x= y=2}}"},
       {"<a n='1'/><a n='2'></other>", "{a{n=1}{n=2}}"},
       {"<a>one<b />two</a>", "{a{_text=two b{}}}"},

@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/core/assets.h"
 #include "engine/ui/text.h"
 #include "foundation/data/assets/asset_table_xml_provider.h"
 #include "foundation/data/config/config_extension.h"
@@ -96,7 +97,7 @@ TEST_F(PackagedDataTest, TablesAreInAtOnceAndAnnouncedBeforeTheTexts) {
                                  "DictionaryLoaded uiText_French"));
   EXPECT_EQ(GameEntry::Config->GetInt(Constant::Config::SceneDressingRoom), 7);
   EXPECT_EQ(UiText(24, 3), "Niveau 3");
-  EXPECT_EQ(label.Markup(), "Niveau {0}");
+  EXPECT_EQ(label.GetText(), "Niveau {0}");
 }
 
 TEST_F(PackagedDataTest, AFailedLoadIsNamedOnStderrEvenWithTheLogOff) {

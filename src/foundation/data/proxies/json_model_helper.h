@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/error.h"
 #include "foundation/data/proxies/models.h"
 
 namespace modara {
@@ -17,6 +18,11 @@ struct JsonModelHelper {
   /// text that is no JSON object, or a value of the wrong kind, throws a `ContentError`.
   template <class T>
   static T ToObject(std::string_view json);
+
+  /// Choosing the type at run time is not supported.
+  [[noreturn]] static void ToObject(const std::type_info& /*objectType*/, std::string_view /*json*/) {
+    throw Error("ToObject(Type objectType, string json)");
+  }
 };
 
 template <>
