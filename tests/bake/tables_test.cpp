@@ -26,8 +26,8 @@ TEST(BinaryTableTest, MatchesTheFormatByteForByte) {
 }
 
 TEST(BinaryTableTest, EveryKindOfCellComesBack) {
-  const RowStore sounds(RowType::Of<DRSound>(),
-                        PackagedData::Bytes(BinaryTable("Sound", "|7|300|Müsic|0|.5|1|-3|9|0|1|True")));
+  const RowStore sounds(RowType::Of<DRSound>(), PackagedData::Bytes(BinaryTable(
+                                                    "Sound", "|7|300|Müsic|0|.5|1|-3|9|0|1|True")));
   const DRSound& sound = DataTable<DRSound>(&sounds).Get(7);
   EXPECT_EQ(std::tie(sound.AssetId, sound.SoundGroup, sound.Time, sound.Priority, sound.Loop),
             std::tuple(300, "Müsic", 0.5f, -3, true));
@@ -40,7 +40,8 @@ TEST(BinaryTableTest, EveryKindOfCellComesBack) {
 class DataBakeTest : public testing::Test {
  protected:
   DataBakeTest() {
-    for (const TableEntry& table : AllTables()) Put(fmt::format("DataTables/{}.txt", table.name), "");
+    for (const TableEntry& table : AllTables())
+      Put(fmt::format("DataTables/{}.txt", table.name), "");
   }
 
   void Put(const std::string& source, std::string_view text) {
@@ -58,7 +59,8 @@ class DataBakeTest : public testing::Test {
   static std::string Entry(std::string_view key, std::string_view french = R"(,"fr":"f {0}")") {
     std::string texts;
     for (const Language language : kSupportedLanguages) {
-      if (language != Language::French) texts += fmt::format(R"(,"{}":"a {{0}}\nb")", TagOf(language));
+      if (language != Language::French)
+        texts += fmt::format(R"(,"{}":"a {{0}}\nb")", TagOf(language));
     }
     return fmt::format(R"("{}":{{{}{}}})", key, texts.substr(1), french);
   }

@@ -32,7 +32,8 @@ TEST_F(DataModulesTest, RunByPriorityAndShutDownInReverse) {
   manager.AddData<Module<'b'>>(5);
   manager.AddData<Module<'c'>>(5);
   manager.AddData<Module<'d'>>(10);
-  EXPECT_THAT(ErrorOf([&] { manager.AddData<Module<'a'>>(); }), testing::EndsWith("already exist."));
+  EXPECT_THAT(ErrorOf([&] { manager.AddData<Module<'a'>>(); }),
+              testing::EndsWith("already exist."));
   Module<'a'> stranger;
   EXPECT_THAT(ErrorOf([&] { manager.RemoveData(stranger); }), testing::EndsWith("same instance."));
 

@@ -158,9 +158,10 @@ TEST_F(PackagedDataTest, ADamagedConfigurationOrDictionaryLoadsOrFailsWithAnErro
   };
   Damage(Baked("Configs/GlobalConfig.csv"), 3000,
          [&](auto text) { CsvConfigHelper::ReadEntries(PackagedData::Text(text), add); });
-  Damage("\x04Name\x01"
-         "5\x06Player\x03Mia",
-         3000, [&](auto bytes) { CsvConfigHelper::ReadEntries(PackagedData::Bytes(bytes), add); });
+  Damage(
+      "\x04Name\x01"
+      "5\x06Player\x03Mia",
+      3000, [&](auto bytes) { CsvConfigHelper::ReadEntries(PackagedData::Bytes(bytes), add); });
   Damage(Baked("Localization/uiText_English.csv"), 3000,
          [&](auto text) { CsvLocalizationHelper::ReadEntries(PackagedData::Text(text), add); });
 }

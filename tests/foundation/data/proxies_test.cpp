@@ -113,10 +113,12 @@ TEST_F(ProxiesTest, ChangesAreAnnounced) {
   Tracked listener;
   std::vector<int> heard;
   EventManager::Instance().AddEventListener(
-      Constant::Event::CurrencyChange, {listener, [&](const EventArgs& args) {
-        const auto* coins = args.Find<std::vector<int>>(0);
-        for (const int value : coins ? *coins : std::vector{args.At<int>(0)}) heard.push_back(value);
-      }});
+      Constant::Event::CurrencyChange,
+      {listener, [&](const EventArgs& args) {
+         const auto* coins = args.Find<std::vector<int>>(0);
+         for (const int value : coins ? *coins : std::vector{args.At<int>(0)})
+           heard.push_back(value);
+       }});
   EventManager::Instance().AddEventListener(Constant::Event::LevelChange,
                                             {listener, [&] { heard.push_back(User().Level()); }});
   UserProxy::recordLevelSuccess = [&](int level) { heard.push_back(level); };
@@ -188,7 +190,8 @@ TEST_F(ProxiesTest, TheFirstTitleShowsOnTheFirstLapOnly) {
 }
 
 TEST_F(ProxiesTest, RivalsInARowDifferAsFarAsTheNamesAllow) {
-  for (const auto& [names, window] : {std::pair(tables["FakeUserName"], 6), {"|1|a\n|2|b", 2}, {"|1|a", 1}}) {
+  for (const auto& [names, window] :
+       {std::pair(tables["FakeUserName"], 6), {"|1|a\n|2|b", 2}, {"|1|a", 1}}) {
     tables["FakeUserName"] = names;
     Launch();
     const std::vector<PlayerInfo> rivals = User().GetFakeUserNameList(30, 100);

@@ -55,8 +55,9 @@ TEST(TableTest, ReadsTheBinaryFormAndChecksEveryCount) {
     EXPECT_THAT(FaultOf<DRComment>(PackagedData::Bytes(bytes)), HasSubstr(std::string(fault)));
   }
   EXPECT_EQ(FaultOf<DRPairLevel>(PackagedData::Bytes("\x0B\0\0\0\x01\x05\x01\0\0\0\0\0"sv)), "");
-  EXPECT_THAT(FaultOf<DRPairLevel>(PackagedData::Bytes("\x0B\0\0\0\x01\x05\x01\xFF\xFF\xFF\xFF\0"sv)),
-              HasSubstr("count of -1"));
+  EXPECT_THAT(
+      FaultOf<DRPairLevel>(PackagedData::Bytes("\x0B\0\0\0\x01\x05\x01\xFF\xFF\xFF\xFF\0"sv)),
+      HasSubstr("count of -1"));
 }
 
 TEST(TableTest, ExperimentGroupsAnswerByKeyAndByPlace) {

@@ -49,16 +49,18 @@ class ResourcesTest : public EngineTest {
   Ref<VantisResourceComponent> loader;
   std::vector<std::string> heard;
   const LoadCallbacks record{
-      .success = [this](const LoadSuccess& load) {
-        heard.push_back(load.As<SceneObject>() ? "template" : load.As<TextAsset>()->text);
-      },
+      .success =
+          [this](const LoadSuccess& load) {
+            heard.push_back(load.As<SceneObject>() ? "template" : load.As<TextAsset>()->text);
+          },
       .failure = [this](const LoadFailure& load) { heard.push_back(load.message); },
       .progress = [this](const std::string&, float, const UserData&) { heard.push_back("waits"); }};
 };
 
 TEST_F(ResourcesTest, QueuedLoadsFinishOneInEachFrameAndAreCached) {
   StartFramework();
-  for (const auto name : {"a.txt", "missing.txt", "Hat", "a.txt"}) loader->LoadAsset(kRoot + name, record);
+  for (const auto name : {"a.txt", "missing.txt", "Hat", "a.txt"})
+    loader->LoadAsset(kRoot + name, record);
   EXPECT_THAT(HeardAfter(0), IsEmpty());
   EXPECT_THAT(HeardAfter(1), ElementsAre("A"));
   WriteAsset("a.txt", "changed");
@@ -94,11 +96,13 @@ TEST_F(ResourcesTest, ANewSceneLoadsBesideTheOldAndKeepsWhatItSpawns) {
   StartFramework();
   ComponentTypes::Add<EarlySpawner>();
   WriteAsset("Scenes/Old.vantis", R"({"children": [{"name": "Old"}]})");
-  WriteAsset("Scenes/New.vantis", R"({"children": [{"name": "New", "components": {"EarlySpawner": {}}}]})");
+  WriteAsset("Scenes/New.vantis",
+             R"({"children": [{"name": "New", "components": {"EarlySpawner": {}}}]})");
   WriteAsset("Scenes/Bad.vantis", "{");
   SceneService& scenes = Services::Get<SceneService>();
   EventService& events = Services::Get<EventService>();
-  events.Subscribe<SceneLoaded>(scenes, [&](auto& event) { heard.push_back(event.sceneAssetName); });
+  events.Subscribe<SceneLoaded>(scenes,
+                                [&](auto& event) { heard.push_back(event.sceneAssetName); });
   events.Subscribe<SceneFailed>(scenes, [&](auto& event) { heard.push_back(event.error); });
 
   scenes.LoadScene("Scenes/Old.vantis");
@@ -118,7 +122,8 @@ TEST_F(ResourcesTest, ANewSceneLoadsBesideTheOldAndKeepsWhatItSpawns) {
 
 TEST_F(ResourcesTest, AnEntityAppearsByAssetIdUnlessItIsHiddenFirst) {
   StartFramework();
-  AssetTableXMLProvider table("<AssetTable><AssetInfo AID='-5' NWE='Hat' RPA='Assets/GameMain/Resources'/>");
+  AssetTableXMLProvider table(
+      "<AssetTable><AssetInfo AID='-5' NWE='Hat' RPA='Assets/GameMain/Resources'/>");
   AssetTable::RegisterProvider(table);
   EntityService& entities = Services::Get<EntityService>();
   for (const int id : {1, 2}) {

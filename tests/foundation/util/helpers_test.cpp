@@ -44,7 +44,8 @@ TEST_F(HelpersTest, SlotsAreHiddenAndReusedNeverDestroyed) {
   const auto shownAt = [&](int count) {
     slots.SetCount(count);
     std::string shown;
-    for (int i = 0; slots.GetSlot(i); ++i) shown += slots.GetSlot(i)->Object().IsActive() ? 'x' : '-';
+    for (int i = 0; slots.GetSlot(i); ++i)
+      shown += slots.GetSlot(i)->Object().IsActive() ? 'x' : '-';
     return shown;
   };
   EXPECT_EQ(shownAt(3), "xxx");
@@ -66,9 +67,9 @@ TEST_F(HelpersTest, APooledListComesBackEmptyWithItsMemory) {
 
 TEST_F(HelpersTest, Geometry) {
   using enum Direction;
-  const std::pair<float, Direction> directions[] = {{-22, Right}, {23, UpRight},    {90, Up},
-                                                    {134, UpLeft}, {136, Left},     {-136, Left},
-                                                    {-134, DownLeft}, {-90, Down}, {-23, DownRight}};
+  const std::pair<float, Direction> directions[] = {
+      {-22, Right}, {23, UpRight},    {90, Up},    {134, UpLeft},   {136, Left},
+      {-136, Left}, {-134, DownLeft}, {-90, Down}, {-23, DownRight}};
   for (const auto& [degrees, direction] : directions) {
     const Vec2 to(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
     EXPECT_EQ(CUtility::Math::GetDirection(Vec2(0), to), direction) << degrees;
@@ -87,9 +88,11 @@ TEST_F(HelpersTest, Geometry) {
 
 TEST_F(HelpersTest, Strings) {
   using Utils = StringUtils;
-  EXPECT_THAT(Utils::CommaDelimitedListToStringList("a,,\"y,z\","), ElementsAre("a", "", "\"y,z\"", ""));
+  EXPECT_THAT(Utils::CommaDelimitedListToStringList("a,,\"y,z\","),
+              ElementsAre("a", "", "\"y,z\"", ""));
   EXPECT_THAT(Utils::CommaDelimitedListToStringList(""), ElementsAre(""));
-  EXPECT_THAT(Utils::Split("f(a,(b;c),d); ;e ", ",;", true, true, "[]()"), ElementsAre("f(a,(b;c),d)", "e"));
+  EXPECT_THAT(Utils::Split("f(a,(b;c),d); ;e ", ",;", true, true, "[]()"),
+              ElementsAre("f(a,(b;c),d)", "e"));
   EXPECT_THAT(Utils::QuoteDelimitedListToStringList(" a ,,'b,c',", '\'', ',', true),
               ElementsAre("a", "", "'b,c'"));
   EXPECT_EQ(Utils::CollectionToCommaDelimitedString(Utils::Strings{"", "a", "b"}), ",a,b");

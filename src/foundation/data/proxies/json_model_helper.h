@@ -20,7 +20,8 @@ struct JsonModelHelper {
   static T ToObject(std::string_view json);
 
   /// Choosing the type at run time is not supported.
-  [[noreturn]] static void ToObject(const std::type_info& /*objectType*/, std::string_view /*json*/) {
+  [[noreturn]] static void ToObject(const std::type_info& /*objectType*/,
+                                    std::string_view /*json*/) {
     throw Error("ToObject(Type objectType, string json)");
   }
 };
