@@ -1,11 +1,9 @@
 #include "modes/components.h"
 
-#include "engine/scene/component_types.h"
+#include "modes/story/components.h"
 
 namespace modara {
 
-void AddModeComponents() {
-  // One line for each folder.
-}
+void AddModeComponents() { AddStoryComponents(); }
 
 }  // namespace modara

@@ -101,4 +101,14 @@ RichText RichText::Plain(std::string_view text) {
   return plain;
 }
 
+std::string RichText::Escaped(std::string_view text) {
+  std::string markup;
+  for (const char byte : text) {
+    markup += byte;
+    // An empty span parts the bracket from whatever would make a tag of it.
+    if (byte == '<') markup += "<u></u>";
+  }
+  return markup;
+}
+
 }  // namespace modara

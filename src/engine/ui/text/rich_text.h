@@ -36,6 +36,9 @@ struct RichText {
 
   /// Takes every character literally, as for what a player has typed.
   static RichText Plain(std::string_view text);
+
+  /// Markup that `Parse` reads back as exactly `text`, for setting it among tags.
+  static std::string Escaped(std::string_view text);
 };
 
 }  // namespace modara

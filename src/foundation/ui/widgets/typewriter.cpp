@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/unicode.h"
 
 namespace modara {
@@ -13,7 +14,7 @@ void Typewriter::ShowText(const std::string& text, std::function<void()> endActi
     StartRoutine(Reveal(DecodeUtf8(text), std::move(endAction)));
     return;
   }
-  Show(text);
+  Show(RichText::Escaped(text));
   if (endAction) endAction();
 }
 
@@ -22,8 +23,8 @@ Routine Typewriter::Reveal(std::u32string text, std::function<void()> endAction)
   co_await Seconds(INTERVAL);
   for (size_t shown = 1; shown <= text.size(); ++shown) {
     if (shown < text.size() && IsCombining(text[shown])) continue;
-    Show(EncodeUtf8(text.substr(0, shown)) + "<color=#7E7E7E00>" + EncodeUtf8(text.substr(shown)) +
-         "</color>");
+    Show(RichText::Escaped(EncodeUtf8(text.substr(0, shown))) + "<color=#7E7E7E00>" +
+         RichText::Escaped(EncodeUtf8(text.substr(shown))) + "</color>");
     co_await Seconds(INTERVAL);
   }
   if (endAction) endAction();

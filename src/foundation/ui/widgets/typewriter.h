@@ -8,7 +8,7 @@
 namespace modara {
 
 /// Reveals a text in the label beside it, one character at a time. What is still to come is laid
-/// out but see-through, so the lines never wrap anew.
+/// out but see-through, so the lines never wrap anew. Tags in the text are shown, not read.
 class Typewriter final : public Component {
  public:
   static constexpr float INTERVAL = 0.004f;
