@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_types.h"
 #include "runner/input/easy_input.h"
+#include "runner/main_form/components.h"
 #include "runner/pools/auto_destroy.h"
 #include "runner/pools/prefab_pool_manager.h"
 
@@ -10,6 +11,7 @@ namespace modara {
 void AddRunnerComponents() {
   ComponentTypes::Add<ActivatablePoolPrefabBase, AutoDestroy, PoolPrefabBase, PrefabPoolManager>();
   ComponentTypes::Add<UIIgnoreRaycase>();
+  AddMainFormComponents();
 }
 
 }  // namespace modara

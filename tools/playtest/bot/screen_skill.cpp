@@ -23,6 +23,11 @@ struct WayOn {
 constexpr WayOn kWaysOn[] = {
     {UIFormType::LaunchUI, "btnOK"},
     {UIFormType::LaunchUI, "OnPlayButton"},
+    {UIFormType::UIMainForm, "TapTocontinue"},
+    // The first reply of the first level's dialogue.
+    {UIFormType::UIMainForm, "nodeTemp"},
+    // The first cell of the pose picker, which is always owned.
+    {UIFormType::UIMainForm, "temp"},
 };
 
 }  // namespace
