@@ -51,7 +51,8 @@ void MainUIDialog::DoDialog() {
 
 void MainUIDialog::OfferChoices(const std::vector<std::string>& choices) {
   nodePnl->SetActive(true);
-  DialogNode::Offer(m_nodeSlotList, choices, *this, [this](DialogNode& node) { OnNodeClick(node); });
+  DialogNode::Offer(m_nodeSlotList, choices, *this,
+                    [this](DialogNode& node) { OnNodeClick(node); });
   EnableChoices(true);
 }
 
@@ -66,7 +67,8 @@ void MainUIDialog::Speak(const std::string& line) {
   EnableChoices(false);
   dialogPnl->SetActive(true);
   spokenLine = line;
-  msgText->ShowText(line, [this] { DoDialog(); }, /*animation=*/true);
+  msgText->ShowText(
+      line, [this] { DoDialog(); }, /*animation=*/true);
 }
 
 }  // namespace modara

@@ -135,9 +135,7 @@ void UIMainForm::TapTocontinue() {
   btnSetting->Object().SetActive(true);
 }
 
-void UIMainForm::DialogFinish(int /*selectIdx*/) {
-  themeUI->Object().SetActive(true);
-}
+void UIMainForm::DialogFinish(int /*selectIdx*/) { themeUI->Object().SetActive(true); }
 
 void UIMainForm::OnClickScene(const std::string& scene) {
   ProcedureBase::Current().SwitchScene(scene);
@@ -160,11 +158,8 @@ void UIMainForm::OnFormClosed(const EventArgs& args) {
     case UIFormType::SettingUI:
     case UIFormType::LuckSpinUI:
     case UIFormType::ScratchCardUI:
-    case UIFormType::OpenChestUI:
-      ShowAdByLevel();
-      break;
-    default:
-      break;
+    case UIFormType::OpenChestUI: ShowAdByLevel(); break;
+    default: break;
   }
 }
 
