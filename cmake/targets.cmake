@@ -53,6 +53,6 @@ function(modara_tests name)
   if(ARG_NEEDS_CONTENT AND TARGET assets)
     add_dependencies(${name} assets)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES LABELS ${name} TIMEOUT 900)
 endfunction()

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -47,12 +46,13 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }
 
 void StartVideo() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("There is no display: {}", SDL_GetError());
-  // Rather than fail, SDL falls back on a driver that shows nothing.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver == "offscreen" || driver == "dummy") {
-    throw Error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one.");
+  // Left to search, SDL would print the complaints of each driver that it tries.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    throw Error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
   }
+  // Naming the drivers also keeps SDL from falling back on one that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("The display can't be opened: {}", SDL_GetError());
 }
 
 }  // namespace

@@ -60,10 +60,9 @@ TEST_F(LaunchTest, AStoredLoginStartsTheBarAndStillStartsEveryService) {
   for (const JournalEntry& call : Player().GetHost().TakeJournal())
     steps.push_back(call.method + call.args.Dump());
   auto step = steps.begin();
-  for (const char* expected :
-       {R"("entry":"2")", "WRITE_EXTERNAL_STORAGE", "READ_EXTERNAL_STORAGE", "ACCESS_FINE_LOCATION",
-        "ACCESS_COARSE_LOCATION", "Privacy", "createIncentiveSource", "ExceptionHandler",
-        "LoginViewBeginLoading"}) {
+  for (const char* expected : {R"("entry":"2")", "WRITE_EXTERNAL_STORAGE", "READ_EXTERNAL_STORAGE",
+                               "ACCESS_FINE_LOCATION", "ACCESS_COARSE_LOCATION", "Privacy",
+                               "cache_tu_configure", "ExceptionHandler", "LoginViewBeginLoading"}) {
     step = std::find_if(step, steps.end(), testing::Matches(HasSubstr(expected)));
     ASSERT_NE(step, steps.end()) << expected << " in " << testing::PrintToString(steps);
   }
@@ -84,6 +83,7 @@ TEST_F(LaunchTest, WithNoNetworkOrAFailedLoginThePageWaitsForAnotherTry) {
   EXPECT_THAT(TakeEvents(), testing::Not(Contains("LoginViewBeginLoading")));
 
   Do("set login true");
+  Tap(UIFormType::AntiAddict, "ButtonOK");
   Tap(kPage, "OnPlayButton");
   Do("until closed 10003 5");
 }
@@ -91,11 +91,9 @@ TEST_F(LaunchTest, WithNoNetworkOrAFailedLoginThePageWaitsForAnotherTry) {
 TEST_F(LaunchTest, ADamagedTableIsNamedAndThePageStaysWithItsBarFull) {
   namespace fs = std::filesystem;
   const std::string assets = scratch / "assets";
-  fs::copy(options.game.assetsFolder, assets,
-           fs::copy_options::recursive | fs::copy_options::create_symlinks);
+  fs::copy(options.game.assetsFolder, assets, fs::copy_options::recursive);
   const std::string table = assets + "/DataTables/Item.bytes";
   const std::string half = ReadFile(table).substr(0, fs::file_size(table) / 2);
-  fs::remove(table);
   WriteFile(table, half);
   options.game.assetsFolder = assets;
 
