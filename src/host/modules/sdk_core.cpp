@@ -4,6 +4,10 @@
 namespace modara::host {
 namespace {
 
+/// The one test that the stand-in's server enrols every device in, unless the settings say
+/// otherwise: outside it, all themes lie under the same sky.
+constexpr std::string_view kEnrolledTest = "div_level_bg_color";
+
 constexpr std::string_view kModulesClass = "com.veltra.business.Modules";
 constexpr std::string_view kUsageClass = "com.veltra.business.func.usage.UsageManager";
 constexpr std::string_view kAbTestClass = "com.veltra.business.func.qvorint.ABTestManager";
@@ -15,7 +19,8 @@ void AddAbTests(Phone& phone) {
       .Returns(JavaType::String, [&phone](const Call& call) {
         return phone.settings.With([&call](const HostSettings& settings) {
           const auto found = settings.params.find(call.Text(0));
-          return found == settings.params.end() ? call.Text(1) : found->second;
+          if (found != settings.params.end()) return found->second;
+          return call.Text(0) == kEnrolledTest ? std::string("1") : call.Text(1);
         });
       });
 }
