@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 
 namespace modara {
@@ -16,14 +17,19 @@ namespace {
 
 DataFolder* openFolder = nullptr;
 
-/// The lock is on the folder itself, and ends with the process however that ends.
+/// The lock is on the folder itself, and ends with the process however that ends. -1 when there can
+/// be no such folder.
 int Lock(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (error) throw Error("cannot make the data folder {}: {}", path, error.message());
-
   const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) throw Error("cannot open the data folder {}: {}", path, std::strerror(errno));
+  if (folder < 0) {
+    const std::string reason = error ? error.message() : std::strerror(errno);
+    Log::Alert(
+        LogType::Error,
+        fmt::format("the data folder {} cannot be used ({}); nothing will be saved", path, reason));
+    return -1;
+  }
   // Any other failure means a file system without locks, which is no reason not to play.
   if (::flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(folder);
@@ -36,6 +42,7 @@ int Lock(const std::string& path) {
 
 DataFolder::DataFolder(std::string folder) : path(std::move(folder)) {
   if (!path.empty()) lock = Lock(path);
+  if (lock < 0) path.clear();
   openFolder = this;
   prefs = std::make_unique<KeyValueStore>();
   prefs->Open(PathOf("prefs.json"));

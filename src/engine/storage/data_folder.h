@@ -12,8 +12,8 @@ class KeyValueStore;
 /// this object lives. The engine owns the one that is open.
 class DataFolder {
  public:
-  /// Makes the folder and locks it. Throws an `Error` that names it when it can't be made or
-  /// another process holds it. With an empty path nothing persists.
+  /// Makes the folder and locks it. Throws an `Error` that names it when another process holds it.
+  /// With an empty path nothing persists; nor when the folder can't be made, which stderr is told.
   explicit DataFolder(std::string path);
   ~DataFolder();
   DataFolder(const DataFolder&) = delete;

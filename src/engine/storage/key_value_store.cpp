@@ -158,8 +158,11 @@ bool KeyValueStore::WriteNow() {
     ReplaceFile(path, text, Durability::PowerLoss, disk);
     ReplaceFile(path + std::string(kSpareSuffix), text, Durability::Crash, disk);
     changed = false;
+    failing = false;
   } catch (const Error& error) {
-    Log::Alert(LogType::Error, fmt::format("saving {} failed: {}", path, error.what()));
+    const bool isNews = std::ranges::none_of(OpenStores(), &KeyValueStore::failing);
+    failing = true;
+    if (isNews) Log::Alert(LogType::Error, fmt::format("saving {} failed: {}", path, error.what()));
   }
   return !changed;
 }

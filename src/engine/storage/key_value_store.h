@@ -63,6 +63,8 @@ class KeyValueStore {
   Values values;
   bool changed = false;
   bool saveRequested = false;
+  /// The last write failed. While that holds for any store, further failures are not reported.
+  bool failing = false;
   /// An unreadable file that could not be set aside is in the way, and must not be overwritten.
   bool blocked = false;
 };

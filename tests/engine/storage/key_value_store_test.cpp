@@ -185,6 +185,27 @@ TEST_F(PrefsTest, ReachTheDiskAtTheEndOfAFrameThatSavedAndOnPauseAndQuit) {
   EXPECT_THAT(ReadFile(file), HasSubstr("quit"));
 }
 
+TEST_F(PrefsTest, AFolderThatCannotBeWrittenIsNamedOnceAndPlayGoesOn) {
+  const EngineOptions options = engine->Options();
+  WriteFile(scratch / "file", "");
+  // Even root can neither make a folder below a file, nor a file in /proc.
+  for (const std::string& folder : {scratch / "file/data", std::string("/proc/self/fdinfo")}) {
+    engine.reset();
+    CaptureStderr();
+    engine.emplace(EngineOptions{options.assetsFolder, folder});
+    for (int coins = 1; coins <= 3; ++coins) {
+      Prefs().SetInt("coins", coins);
+      Prefs().Save();
+      RunFrames(1);
+    }
+    EXPECT_EQ(Prefs().GetInt("coins"), 3);
+    engine.reset();
+    const std::string complaint = GetCapturedStderr();
+    EXPECT_THAT(complaint, HasSubstr(folder));
+    EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
+  }
+}
+
 TEST_F(PrefsTest, TheDataFolderHasOneUserAtATime) {
   const auto open = [this] { DataFolder second(scratch / "data"); };
   EXPECT_THAT(ErrorOf(open), AllOf(HasSubstr(scratch / "data"), HasSubstr("in use")));
