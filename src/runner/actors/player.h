@@ -141,6 +141,8 @@ class Player : public ActivatablePoolPrefabBase {
   int LastGoodPoseId() const { return lastGoodPoseId; }
   bool HasPants() const { return hasPants; }
   Vec2 MaxWidthCanGo() const { return maxWidthCanGo; }
+  /// A narrowed stretch of road sets her range until `ResetRange`.
+  void SetMaxWidthCanGo(Vec2 range) { maxWidthCanGo = range; }
   int GetPlayerIndex() const { return PlayerIndex; }
   Ref<PlayerNameHud> NameHud() const { return m_playerNameHud; }
   Ref<EffectBase> ClothesEffect() const { return clothesEffect; }
