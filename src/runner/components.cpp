@@ -1,6 +1,7 @@
 #include "runner/components.h"
 
 #include "engine/scene/component_types.h"
+#include "runner/actors/components.h"
 #include "runner/input/easy_input.h"
 #include "runner/level/components.h"
 #include "runner/main_form/components.h"
@@ -14,6 +15,7 @@ void AddRunnerComponents() {
   ComponentTypes::Add<UIIgnoreRaycase>();
   AddMainFormComponents();
   AddLevelComponents();
+  AddActorComponents();
 }
 
 }  // namespace modara

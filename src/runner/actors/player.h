@@ -13,8 +13,8 @@
 namespace modara {
 
 class Animator;
+class InputListener;
 class Collider;
-class DragWithMouse;
 class EffectBase;
 class EventArgs;
 class PlayerNameHud;
@@ -146,7 +146,8 @@ class Player : public ActivatablePoolPrefabBase {
   int GetPlayerIndex() const { return PlayerIndex; }
   Ref<PlayerNameHud> NameHud() const { return m_playerNameHud; }
   Ref<EffectBase> ClothesEffect() const { return clothesEffect; }
-  Ref<DragWithMouse> GetDragWithMouse() const { return dragWithMouse; }
+  /// The drag listener on her object, if it has one.
+  Ref<InputListener> DragListener() const { return dragWithMouse; }
   /// The child shown for each slot.
   const std::map<ClothesType, Ref<SceneObject>>& ActiveClothes() const { return activeClothes; }
 
@@ -159,6 +160,7 @@ class Player : public ActivatablePoolPrefabBase {
  private:
   void Change(const DRBodyParts& row);
   void ApplyRow(int bodyPartsId);
+  void ApplyPart(const DRBodyParts& row);
   Ref<SceneObject> Part(std::string_view path) const;
   void SetIntegers(std::string_view name, int value);
   void SetTriggers(std::string_view name);
@@ -188,7 +190,7 @@ class Player : public ActivatablePoolPrefabBase {
   Ref<Collider> m_collider;
   bool m_register = false;
   float m_slipX = 0;
-  Ref<DragWithMouse> dragWithMouse;
+  Ref<InputListener> dragWithMouse;
 };
 
 }  // namespace modara

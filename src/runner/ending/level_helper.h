@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/render/image.h"
 #include "engine/time/routine.h"
 #include "foundation/data/game_types.h"
 #include "foundation/ui/payloads/photo_data.h"
@@ -49,6 +50,8 @@ class LevelHelper : public Singleton<LevelHelper> {
   /// Stops whatever is left of the last level end, and puts the time scale back to 1. The
   /// controller calls it when it builds a level and when its scene is left.
   void CancelLevelEnd();
+  /// Counts level ends and cancellations.
+  int EndSerial() const { return endSerial; }
 
   Ref<Player> firstPlayer() const { return m_firstPlayer; }
   void SetFirstPlayer(Ref<Player> player) { m_firstPlayer = player; }
@@ -74,8 +77,18 @@ class LevelHelper : public Singleton<LevelHelper> {
   static constexpr float kSpedUpTimeScale = 1.6f;
 
  private:
+  /// What one photo takes of the photo camera's picture, from the bottom left.
+  struct PhotoFrame {
+    int renderWidth = 0;
+    int renderHeight = 0;
+    PixelRect area;
+  };
+
+  void StrikePose(const Ref<Player>& player, int n, bool partner);
+  static void ShowDisgust(const Ref<Player>& player, int i);
   void HandOffSuccess();
   void StartPhoto(float delay, int index);
+  PhotoFrame FramePhoto(int index) const;
 
   Ref<Player> m_firstPlayer;
   /// Owns the tweens and timers of the current level end; replaced to cancel them.

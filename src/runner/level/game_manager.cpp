@@ -123,6 +123,7 @@ void GameManager::DoGC() {
 }
 
 void GameManager::DoSwitchLevel(int levelType) {
+  LevelHelper::Instance().CancelLevelEnd();
   m_levelType = levelType;
   InitData();
   ClearScene();
