@@ -1,6 +1,9 @@
 #include "modes/story/wechat_node.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
+#include "engine/core/assets.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -22,6 +25,7 @@ void WechatNode::Describe(Fields& fields) {
   fields.Required("m_rightText", m_rightText);
   fields.Required("m_rightPhoto", m_rightPhoto);
   fields.Required("m_photo", m_photo);
+  fields.Optional("m_leftAvatar", m_leftAvatar);
 }
 
 void WechatNode::OnCreate() { Rect = Object().Get<UiRect>(); }
@@ -45,6 +49,9 @@ void WechatNode::ShowText(const WechatData& data, std::function<void()> endCallB
     // A name is typed in by the player, so it is shown as written.
     m_leftName->SetRich(false);
     m_leftName->SetText(ProxyManager::UserProxy()->GetPlayerName(data.PlayerIdx));
+    const std::string portrait = fmt::format("{}{}", kPortraits, data.PlayerIdx);
+    if (m_leftAvatar && Assets::Exists(portrait, ".png"))
+      m_leftAvatar->SetTexture(Assets::Load<Texture>(portrait));
   }
   const bool animate = static_cast<bool>(endCallBack);
   (mine ? m_rightText : m_leftText)->ShowText(data.Msg, std::move(endCallBack), animate);

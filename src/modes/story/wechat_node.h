@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -30,6 +31,7 @@ class WechatNode final : public Component {
   static constexpr float kFriendHeight = 100;
   static constexpr float kPhotoHeight = 157;
   static constexpr float kPhotoSeconds = 0.3f;
+  static constexpr std::string_view kPortraits = "Textures/Story/Portraits/Friend";
 
   void Describe(Fields& fields) override;
 
@@ -51,6 +53,8 @@ class WechatNode final : public Component {
   Ref<Typewriter> m_rightText;
   Ref<UiRect> m_rightPhoto;
   Ref<UiImage> m_photo;
+  /// Shows `kPortraits` followed by the speaker's slot, when there is such a picture.
+  Ref<UiImage> m_leftAvatar;
   Ref<UiRect> Rect;
   Timer photoShown;
 };
