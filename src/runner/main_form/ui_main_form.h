@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bridge/ads/ugui_form_with_ad.h"
+#include "engine/base/math.h"
 #include "engine/tween/tween.h"
 
 namespace modara {
@@ -45,6 +48,7 @@ class UIMainForm final : public UGuiFormWithAd {
   void OnClickScene(const std::string& scene);
   void OnBtnSetting();
   void OnEndEditor(const std::string& text);
+  void OnFormOpened(const EventArgs& args);
   void OnFormClosed(const EventArgs& args);
 
   Ref<Text> levelText;
@@ -60,6 +64,8 @@ class UIMainForm final : public UGuiFormWithAd {
   Ref<GamePropsInnerUI> gamePropUI;
   Ref<SwipeGuideUI> guidUi;
   Ref<Button> btnSetting;
+  /// Where the photo screen's hearts were, for the smiles that fly to the leaderboard.
+  std::optional<std::vector<Vec3>> hearts;
 
   Tween themeSlide;
   Tween tapPulse;
