@@ -15,7 +15,7 @@ JsonView ParseShallowJson(std::string_view text, std::string file) {
   };
   Json root;
   try {
-    root = Json::parse(text, keep, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    root = Json::parse(text, keep, /*allow_exceptions=*/true, /*ignore_comments=*/false);
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();
     throw ContentError("{}: {}", file, message.substr(message.find("] ") + 2));

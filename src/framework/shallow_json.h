@@ -12,7 +12,8 @@ namespace modara {
 /// deeper than this is refused rather than left to use up the stack.
 inline constexpr int kMaxJsonDepth = 64;
 
-/// Throws a `ContentError` that names `file` for a text that is not JSON or is nested too deeply.
+/// Throws a `ContentError` that names `file` for a text that is not plain JSON (comments are not
+/// allowed) or is nested too deeply.
 JsonView ParseShallowJson(std::string_view text, std::string file);
 
 }  // namespace modara
