@@ -2,37 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
-#include "engine/base/files.h"
 
 namespace modara {
 namespace {
 
 constexpr std::array<std::string_view, 5> kNamedSettings = {"gameServer", "incentiveServer",
                                                             "webSite", "supportMail", "testToken"};
-
-/// Settings are a few levels deep; a value nested deeper is dropped as it opens, since copying one
-/// recurses for each level.
-constexpr int kMaxDepth = 16;
-
-JsonView ReadSettings(const std::string& file) {
-  bool tooDeep = false;
-  const auto keep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-    tooDeep |= depth > kMaxDepth;
-    return !tooDeep;
-  };
-  Json root;
-  try {
-    root = Json::parse(ReadFile(file), keep, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const Json::exception& error) {
-    const std::string_view message = error.what();
-    throw ContentError("{}: {}", file, message.substr(message.find("] ") + 2));
-  }
-  if (tooDeep) throw ContentError("{}: it is nested more than {} deep", file, kMaxDepth);
-  return {std::move(root), file};
-}
 
 std::map<std::string, std::string> ReadTexts(const JsonView& object) {
   std::map<std::string, std::string> texts;
@@ -44,7 +21,7 @@ std::map<std::string, std::string> ReadTexts(const JsonView& object) {
 
 HostSettings HostSettings::Load(const std::string& file) {
   HostSettings settings;
-  for (const auto& [key, value] : ReadSettings(file).Members()) settings.Set(key, value);
+  for (const auto& [key, value] : JsonView::Load(file).Members()) settings.Set(key, value);
   return settings;
 }
 

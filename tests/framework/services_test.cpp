@@ -4,7 +4,6 @@
 #include "framework/events/event_service.h"
 #include "framework/procedures/procedure_service.h"
 #include "framework/reference_pool.h"
-#include "framework/shallow_json.h"
 #include "support/engine_test.h"
 #include "support/matchers.h"
 
@@ -91,17 +90,6 @@ TEST(ReferencePoolTest, NeverHandsOneObjectToTwoHolders) {
   const auto reused = ReferencePool::Acquire<Payload>();
   EXPECT_EQ(reused.get(), address);
   EXPECT_NE(ReferencePool::Acquire<Payload>(), reused);
-}
-
-TEST(ShallowJsonTest, RefusesADeepTextWhateverFollowsIt) {
-  const auto nested = [](int depth) {
-    return R"({"deep":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"next":1})";
-  };
-  EXPECT_EQ(ParseShallowJson(nested(kMaxJsonDepth), "shallow")["next"].As<int>(), 1);
-  // Copying the deep member, as the object grows for the next one, would use up the stack.
-  EXPECT_THAT(ErrorOf([&] { ParseShallowJson(nested(1'000'000), "deep"); }),
-              testing::StartsWith("deep: it is nested more than"));
-  EXPECT_THAT(ErrorOf([] { ParseShallowJson(R"({"a":)", "cut"); }), testing::StartsWith("cut: "));
 }
 
 }  // namespace

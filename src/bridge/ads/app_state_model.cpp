@@ -3,13 +3,12 @@
 #include "bridge/services/servers/server_reply.h"
 #include "engine/base/error.h"
 #include "engine/base/json.h"
-#include "framework/shallow_json.h"
 
 namespace modara {
 
 std::optional<AppStateModel> AppStateModel::Parse(std::string_view text) {
   try {
-    const JsonView json = ParseShallowJson(text, "the foreground message");
+    const JsonView json = JsonView::Parse(text, "the foreground message");
     const std::optional<int64_t> duration = json["duration"] ? WholeNumber(json["duration"]) : 0;
     if (!duration) return std::nullopt;
     return AppStateModel{json["isForeground"].Or(false), *duration};

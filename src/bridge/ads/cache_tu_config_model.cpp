@@ -1,12 +1,11 @@
 #include "bridge/ads/cache_tu_config_model.h"
 
 #include "engine/base/json.h"
-#include "framework/shallow_json.h"
 
 namespace modara {
 
 CacheTuConfigModel CacheTuConfigModel::Parse(std::string_view text) {
-  const JsonView json = ParseShallowJson(text, "cache_tu_configure");
+  const JsonView json = JsonView::Parse(text, "cache_tu_configure");
   CacheTuConfigModel model;
   if (json.IsNull()) return model;
 

@@ -5,7 +5,6 @@
 #include "engine/base/json.h"
 #include "engine/storage/prefs.h"
 #include "foundation/util/time_util.h"
-#include "framework/shallow_json.h"
 
 namespace modara {
 namespace {
@@ -30,7 +29,7 @@ void PlatformPrefs::Read() {
   const std::string text = Prefs().GetString(PrefKey);
   if (text.empty()) return;
   try {
-    const JsonView record = ParseShallowJson(text, std::string(PrefKey));
+    const JsonView record = JsonView::Parse(text, std::string(PrefKey));
     if (const JsonView date = record["OnlineDate"]) nOnlineDate = WholeNumber(date).value_or(0);
     nOnlineTime = record["OnlineTime"].Or(0);
   } catch (const ContentError&) {

@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
-#include "framework/shallow_json.h"
+#include "engine/base/json.h"
 
 namespace modara {
 
 JsonView ParseServerReply(std::string_view body) {
   try {
-    const JsonView reply = ParseShallowJson(body, "the reply");
+    const JsonView reply = JsonView::Parse(body, "the reply");
     return reply.IsObject() ? reply : JsonView();
   } catch (const ContentError&) {
     return {};

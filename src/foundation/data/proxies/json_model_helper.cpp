@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/base/json.h"
-#include "framework/shallow_json.h"
 
 namespace modara {
 namespace {
@@ -57,7 +56,7 @@ std::string WriteDouble(double value) {
 }
 
 JsonView ParseModel(std::string_view json) {
-  const JsonView model = ParseShallowJson(json, "its text");
+  const JsonView model = JsonView::Parse(json, "its text");
   if (!model.IsObject()) model.Fail("not an object");
   return model;
 }
