@@ -10,6 +10,7 @@
 
 namespace modara {
 
+class Atmosphere;
 class Camera;
 class FlatClothes;
 class Gate;
@@ -133,8 +134,9 @@ class GameManager final : public GameBaseManager, public InputListener {
   Vec3 Speed() const { return m_direction * SpeedRate; }
   Vec3 ChangeAxisWithDirection(Vec3 v) const { return m_rotation * v; }
 
+  static constexpr float kDefaultSpeed = 5;
   /// World units a second.
-  float SpeedRate = 5;
+  float SpeedRate = kDefaultSpeed;
   Vec3 Left{-1, 0, 0};
   Vec3 Right{1, 0, 0};
   /// The sideways shift asked of the leader in each physics step.
@@ -149,6 +151,7 @@ class GameManager final : public GameBaseManager, public InputListener {
 
  private:
   void OnPhysicsStep() override;
+  static void AttachToasts();
   void InitData();
   void ClearScene();
   void InitLevelConfig();
@@ -160,6 +163,12 @@ class GameManager final : public GameBaseManager, public InputListener {
   void ReturnPlayers();
   void FollowCamera();
 
+ public:
+  /// Places the run camera behind the leader, taking its x from `xFrom` and its z from `zFrom`;
+  /// its height eases towards the leader's.
+  void PlaceRunCamera(Vec3 xFrom, Vec3 zFrom);
+
+ private:
   Vec3 m_direction = NormalDirection;
   Quat m_rotation = kNoRotation;
   float m_cameraRotateAngle = 0;
@@ -170,6 +179,7 @@ class GameManager final : public GameBaseManager, public InputListener {
   Ref<SceneObject> flashEffect;
   Ref<SceneObject> bgMountains;
   Ref<MeshVisual> seaMeshRenderer;
+  Ref<Atmosphere> atmosphere;
   std::vector<Ref<Player>> players;
   Ref<PlayerCameraSetting> cameraSetting;
   bool isGameStarted = false;
