@@ -185,7 +185,7 @@ void SuccessDialog::AddCurrency(float currency) {
 void SuccessDialog::CheckUnlockState() {
   const UserProxy& user = *ProxyManager::UserProxy();
   const std::optional<ThemePlace> place =
-      FindFinishedTheme(user.ThemeLogicTable, LevelEnd::StoredLevel() - 1);
+      FindFinishedTheme(user.ThemeLogicTable.All(), LevelEnd::StoredLevel() - 1);
   if (place) {
     indexInCurrentTheme = place->index;
     unlockClothes = place->IsLast();
