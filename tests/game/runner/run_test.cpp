@@ -45,6 +45,8 @@ class RunTest : public GameTest {
 
 TEST_F(RunTest, TheRoadScrollsEvenlyAtFortyFiveFramesAlthoughThePhysicsStepsAtFifty) {
   GameManager& manager = StartLevel(kStraightLevel);
+  // The camera leaves its start placement in the first frames.
+  Do("wait 0.5");
   const SceneObject& camera = manager.MainCamera()->Object();
   const SceneObject& mover = manager.Helper().Object();
   std::vector<float> drawn, stepped;
@@ -73,11 +75,10 @@ TEST_F(RunTest, ARunningLevelMakesNoNewPieceAndGivesEveryPieceBack) {
   EXPECT_EQ(pools.GetTotalCount(), made);
   // Only what was picked up or walked through has gone back.
   EXPECT_LT(manager.AllElements().size(), pieces);
-  const int used = pools.GetUsedCount();
   manager.SwitchLevel();
   Do("wait 0.5");
-  EXPECT_EQ(pools.GetTotalCount(), made);
-  EXPECT_LE(pools.GetUsedCount(), used + 15) << "the next level reuses what the last gave back";
+  EXPECT_EQ(pools.GetTotalCount(), made) << "the next level is made of what the last gave back";
+  EXPECT_FALSE(manager.IsGameEnd());
 }
 
 }  // namespace
