@@ -6,6 +6,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "flow/level_manager.h"
 #include "flow/procedures/procedure_base.h"
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
@@ -19,6 +20,7 @@
 #include "runner/main_form/swipe_guide_ui.h"
 #include "screens/leaderboard/leader_board_ui.h"
 #include "screens/photo/photo_ui.h"
+#include "screens/theme/new_theme_ui.h"
 
 namespace modara {
 namespace {
@@ -30,6 +32,7 @@ constexpr int kSmilesPerHeart = 15;
 constexpr int kFirstLevel = 1;
 constexpr int kGuideLevel = 2;
 constexpr int kFirstLevelWithAd = 3;
+constexpr int kFirstLevelWithThemeBar = 3;
 constexpr float kThemeStartY = -180;
 constexpr float kThemeRunY = -90;
 constexpr float kThemeSlideSeconds = 0.5f;
@@ -52,6 +55,7 @@ void UIMainForm::Describe(Fields& fields) {
   fields.Required("gamePropLoader", gamePropLoader);
   fields.Required("guidUi", guidUi);
   fields.Required("btnSetting", btnSetting);
+  fields.Optional("newThemeUI", newThemeUI);
   fields.Handler("TapTocontinue", &UIMainForm::TapTocontinue);
   fields.Handler("OnClickScene", &UIMainForm::OnClickScene);
   fields.Handler("OnBtnSetting", &UIMainForm::OnBtnSetting);
@@ -93,6 +97,7 @@ void UIMainForm::ShowStartScreen() {
   // These two belong to a level, so they wait for `Init`.
   guidUi->Object().SetActive(false);
   themeUI->Object().SetActive(false);
+  if (newThemeUI) newThemeUI->Object().SetActive(false);
   themeSlide.Stop();
   themeUI->SetAnchoredPosition({0, kThemeStartY});
 }
@@ -103,6 +108,10 @@ void UIMainForm::Init(const std::string& themeKey) {
   themeText->SetText(UiText(themeKey));
   guidUi->Object().SetActive(true);
   themeUI->Object().SetActive(true);
+  if (newThemeUI && level >= kFirstLevelWithThemeBar && !LevelManager::Instance().isRewardLevel) {
+    newThemeUI->Object().SetActive(true);
+    newThemeUI->SetUpUI();
+  }
 
   if (GameManager::Instance &&
       GameManager::Instance->CurrentDRLevel().LevelType == static_cast<int>(LevelType::Reward)) {

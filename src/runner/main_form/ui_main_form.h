@@ -14,6 +14,7 @@ class Button;
 class GamePropsInnerUI;
 class InnerFormLoader;
 class MainUIDialog;
+class NewThemeUI;
 class SwipeGuideUI;
 class Text;
 class TextField;
@@ -66,6 +67,8 @@ class UIMainForm final : public UGuiFormWithAd {
   Ref<Button> btnSetting;
   /// Where the photo screen's hearts were, for the smiles that fly to the leaderboard.
   std::optional<std::vector<Vec3>> hearts;
+  /// Built and shown on the start screen from the third level on, but not on a bonus level.
+  Ref<NewThemeUI> newThemeUI;
 
   Tween themeSlide;
   Tween tapPulse;
