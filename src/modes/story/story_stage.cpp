@@ -13,9 +13,8 @@ namespace {
 
 constexpr int kGuidePlayerRow = 1;
 constexpr int kGuideOutfit = 123;
-constexpr ClothesType kGuideSlots[] = {ClothesType::Clothes, ClothesType::Pants,
-                                       ClothesType::Shoes, ClothesType::Decorations,
-                                       ClothesType::Hair};
+constexpr ClothesType kGuideSlots[] = {ClothesType::Clothes, ClothesType::Pants, ClothesType::Shoes,
+                                       ClothesType::Decorations, ClothesType::Hair};
 
 Ref<Player> RunnersGirl() {
   const Ref<GameManager> runner = GameManager::Instance;

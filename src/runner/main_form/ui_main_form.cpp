@@ -7,10 +7,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "flow/procedures/procedure_base.h"
+#include "foundation/data/dialog_theme.h"
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_extension.h"
 #include "framework/settings/setting_service.h"
+#include "modes/story/dialog_manager.h"
 #include "runner/level/game_manager.h"
 #include "runner/main_form/game_props_inner_ui.h"
 #include "runner/main_form/main_ui_dialog.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kLevelCaptionKey = 24;
 constexpr int kFirstLevel = 1;
+constexpr int kGuideLevel = 2;
 constexpr int kFirstLevelWithAd = 3;
 constexpr float kThemeStartY = -180;
 constexpr float kThemeRunY = -90;
@@ -97,6 +100,7 @@ void UIMainForm::Init(const std::string& themeKey) {
 
   TLog::dressing_entrance(level, "show", ProxyManager::UserProxy()->Coin());
   if (level == kFirstLevel) AskForFirstTap();
+  if (level == kGuideLevel) DialogManager::OpenDialogScene(DialogTheme::kGuide);
 
   const std::string name = GameEntry::Setting->GetString(Constant::Setting::Player1_Name, "");
   if (!name.empty()) m_input->SetText(name);
