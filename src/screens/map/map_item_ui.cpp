@@ -56,10 +56,14 @@ void MapItemUI::Refresh(int index) {
     const DRLevelSequence& entry = *user.levelSequences[(k != 0 ? k : count) - 1];
     if (UserProxy::GetLevelType(entry) == SceneType::Dress) {
       const DRLevel* row = user.DressLevelTable.Find(UserProxy::LevelId(entry));
-      if (row && !IsNumber(row->SpecialPlot)) {
+      // A scene without a picture of its own keeps the number.
+      const Sprite picture =
+          row && !IsNumber(row->SpecialPlot)
+              ? SpriteAtlasManager::Instance().GetSprite(AtlasID::Map, row->SpecialPlot)
+              : Sprite();
+      if (picture) {
         special = true;
-        specialSlotImage->SetSprite(
-            SpriteAtlasManager::Instance().GetSprite(AtlasID::Map, row->SpecialPlot));
+        specialSlotImage->SetSprite(picture);
         specialSlotImage->Object().SetActive(true);
       }
     }

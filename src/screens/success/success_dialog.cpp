@@ -56,6 +56,7 @@ void SuccessDialog::Describe(Fields& fields) {
   fields.Required("cloth", cloth);
   fields.Required("cloth_mask", cloth_mask);
   fields.Required("precentText", precentText);
+  fields.Optional("precentBar", precentBar);
   fields.Required("ClothGo", ClothGo);
   fields.Required("IconGo", IconGo);
   fields.Required("Rates", Rates);
@@ -184,7 +185,7 @@ void SuccessDialog::AddCurrency(float currency) {
 void SuccessDialog::CheckUnlockState() {
   const UserProxy& user = *ProxyManager::UserProxy();
   const std::optional<ThemePlace> place =
-      FindFinishedTheme(user.ThemeLogicTable, LevelEnd::StoredLevel() - 1);
+      FindFinishedTheme(user.ThemeLogicTable.All(), LevelEnd::StoredLevel() - 1);
   if (place) {
     indexInCurrentTheme = place->index;
     unlockClothes = place->IsLast();
@@ -205,6 +206,7 @@ void SuccessDialog::CheckUnlockState() {
   themeFill = TweenValue(*this, from, to, kThemeFillSeconds, [this](float value) {
                 precentText->SetText(fmt::format("{:.0f}%", value * 100));
                 cloth->SetFillAmount(value);
+                if (precentBar) precentBar->SetFillAmount(value);
               }).Ease(Ease::Linear);
 }
 

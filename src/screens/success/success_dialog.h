@@ -64,6 +64,8 @@ class SuccessDialog final : public UGuiFormWithAd {
   Ref<UiImage> cloth;
   Ref<UiImage> cloth_mask;
   Ref<Text> precentText;
+  /// A bar beside the picture that fills with it.
+  Ref<UiImage> precentBar;
   Ref<SceneObject> ClothGo;
   Ref<SceneObject> IconGo;
   std::vector<int> Rates;

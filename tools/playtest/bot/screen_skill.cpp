@@ -34,6 +34,11 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::WeChatUI, "m_NodeTemp"},
     {UIFormType::SpecialPlotUI, "OnClickNext"},
     {UIFormType::SpecialPlotUI, "OnClickContinue"},
+    // After a won level: on past the photos, the plain coins, the new clothes and the map.
+    {UIFormType::PhotoUI, "OnClickNext"},
+    {UIFormType::SuccessDialog, "OnClickDefault"},
+    {UIFormType::UnlockClothesDialog, "OnClickClose"},
+    {UIFormType::MapUI, "OnClickClose"},
 };
 
 }  // namespace
