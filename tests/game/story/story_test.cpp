@@ -18,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr int kDialogue = UIFormType::DialogUI;
 constexpr int kChat = UIFormType::WeChatUI;
@@ -77,6 +78,12 @@ class StoryTest : public GameTest {
     }
     Tap(kSuccess, "OnClickDefault", kStepLimit);
     Until([] { return !IsOpen(kSuccess); }, kStepLimit, "the success form to close");
+    // A completed theme brings its new clothes.
+    Do("wait 1");
+    if (IsOpen(UIFormType::UnlockClothesDialog)) {
+      Do("wait 0.5");
+      Tap(UIFormType::UnlockClothesDialog, "OnClickClose");
+    }
   }
 
   /// The next level waits for its start: the story has given back the main form, and no story form
@@ -133,6 +140,54 @@ TEST_F(StoryTest, TheGuideLeadsThroughTheChatAndTheMapToTheThirdLevel) {
   ExpectAStartableLevel(3);
   EXPECT_EQ(ReadProgress().coins, 100);
 }
+
+/// A level whose row names a story dialogue, by the stored level at which it is played.
+struct LevelStory {
+  int storedLevel;
+  int theme;
+  const char* plot;
+  const char* firstLine;
+};
+
+class LevelStoryTest : public StoryTest, public testing::WithParamInterface<LevelStory> {};
+
+TEST_P(LevelStoryTest, PlaysAfterThePhotosAndEndsAtTheNextLevel) {
+  const LevelStory& story = GetParam();
+  EnterAtLevel(story.storedLevel);
+  WinTheLevelAndLeaveThePhotos();
+  EXPECT_THAT(PlayDialogue(), Contains(story.firstLine));
+  const bool hasPlot = story.plot[0] != '\0';
+  if (hasPlot) {
+    PlayPlot();
+    EXPECT_THAT(TakeEvents(), Contains(fmt::format("special_dialog_show name={}", story.plot)));
+  }
+  EXPECT_THAT(TakeEvents(), Not(Contains(HasSubstr("dialog_show themeId=101"))));
+  TakeTheReward(/*throughTheMap=*/true);
+  ExpectAStartableLevel(story.storedLevel + 1);
+  EXPECT_FALSE(Scenes::IsLoaded(SpecialPlotManager::ScenePath(story.plot)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOne, LevelStoryTest,
+    testing::Values(
+        LevelStory{5, 203, "Beach",
+                   "Mia, pack your sunglasses. The swimwear shoot moves to the beach tomorrow."},
+        LevelStory{
+            7, 201, "",
+            "Our city campaign went live this morning, Mia. The phones haven't stopped ringing."},
+        LevelStory{8, 204, "Hike",
+                   "Team spirit time, Mia! Our yearly hike to the hilltop view is on Saturday."},
+        LevelStory{
+            13, 202, "",
+            "The campus look book is a hit. Even the professors are wearing varsity jackets."},
+        LevelStory{17, 205, "",
+                   "The winter collection sold out in a day, Mia. Nobody has ever done that here."},
+        LevelStory{21, 206, "Rooftop",
+                   "Tonight we launch the neon line with a party on the studio rooftop."},
+        LevelStory{27, 207, "", "The royal gala wants our gowns on the red carpet, Mia."}),
+    [](const testing::TestParamInfo<LevelStory>& info) {
+      return fmt::format("Theme{}", info.param.theme);
+    });
 
 }  // namespace
 }  // namespace modara
