@@ -14,6 +14,7 @@
 #include "runner/main_form/game_props_inner_ui.h"
 #include "runner/main_form/main_ui_dialog.h"
 #include "runner/main_form/swipe_guide_ui.h"
+#include "screens/debug/debug_handler.h"
 
 namespace modara {
 namespace {
@@ -59,6 +60,9 @@ void UIMainForm::OnInit(const UserData& userData) {
 void UIMainForm::OnOpen(const UserData& userData) {
   UGuiFormWithAd::OnOpen(userData);
   AddEventListener(Constant::Event::UGUIFormClose, {*this, &UIMainForm::OnFormClosed});
+  DebugHandler& debug = DebugHandler::Instance();
+  gmBtn->Object().SetActive(debug.EnableDebug());
+  debug.OnDebugSwitchChange.Listen(*this, [this](bool on) { gmBtn->Object().SetActive(on); });
   ShowStartScreen();
 }
 
@@ -66,6 +70,7 @@ void UIMainForm::OnClose(bool isShutdown, const UserData& userData) {
   // The base hides only an ad that it has shown by itself.
   if (!isShutdown) HideNativeAd();
   UGuiFormWithAd::OnClose(isShutdown, userData);
+  DebugHandler::Instance().OnDebugSwitchChange.Forget(*this);
 }
 
 void UIMainForm::ShowStartScreen() {

@@ -1,0 +1,115 @@
+#include "screens/debug/debug_handler.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "bridge/services/servers/http_response_cache.h"
+#include "engine/base/json.h"
+#include "flow/level_manager.h"
+#include "flow/main_controller.h"
+#include "flow/procedures/procedure_base.h"
+#include "foundation/constant.h"
+#include "foundation/data/proxies/user_proxy.h"
+#include "foundation/game_entry.h"
+#include "foundation/ui/ui_extension.h"
+#include "framework/settings/setting_service.h"
+#include "framework/idle_services.h"
+
+namespace modara {
+namespace {
+
+constexpr int kFirstBeachLevel = 21115;
+constexpr int kLastBeachLevel = 21116;
+constexpr int kFirstBody = 701;
+constexpr int kLastBody = 704;
+constexpr int kFirstSwitchableScene = static_cast<int>(SceneType::Dress);
+constexpr int kLastSwitchableScene = static_cast<int>(SceneType::Pair);
+
+UserProxy& User() { return *ProxyManager::UserProxy(); }
+
+}  // namespace
+
+void DebugHandler::RequestConfig() {
+  GameEntry::WebRequest->StartRoutine(
+      HttpResponseCache::Post(HttpResponseCache::Req_Debug, [](const JsonView& data) {
+        if (data["enable"].IsBool()) Instance().ApplySwitch(data["enable"].As<bool>());
+      }));
+}
+
+void DebugHandler::ApplySwitch(bool enable) {
+  m_EnableDebug = enable;
+  OnDebugSwitchChange.Emit(m_EnableDebug);
+}
+
+void DebugHandler::DoIntDebug(std::string_view cmd, int param) {
+  if (cmd == "AddCoin") AddCoin(param);
+  if (cmd == "AddCash") AddCash(param);
+  if (cmd == "JumpLevel") JumpLevel(param);
+  if (cmd == "ChangeCamera") GameEntry::Setting->SetInt(kDebugCamera, param);
+  if (cmd == "BeachScene") BeachScene(param);
+  if (cmd == "ChangeBody") ChangeBody(param);
+  if (cmd == "WalkSpeed") WalkSpeed(param);
+  if (cmd == "RemoveEffect") RemoveEffect(param);
+  if (cmd == "ChangeScene") ChangeScene(param);
+  if (cmd == "OpenForm") UIExtension::OpenUIForm(param);
+}
+
+void DebugHandler::Hint(std::string text) {
+  UIExtension::OpenUIForm(UIFormType::GlobalToast, std::move(text));
+}
+
+void DebugHandler::AddCoin(int param) {
+  // The balance stays a count that the counters can show and later sums can't overflow.
+  const int coins = User().Coin();
+  User().AddCoin(std::clamp(param, -std::max(coins, 0), std::numeric_limits<int>::max() - coins));
+}
+
+void DebugHandler::AddCash(int param) {
+  User().AddCash(std::max<double>(param, -std::max(User().Cash(), 0.0)));
+}
+
+void DebugHandler::JumpLevel(int param) {
+  if (param < 1) return;
+  User().SetLevel(param);
+  LevelManager::Instance().SwitchLevel();
+}
+
+void DebugHandler::BeachScene(int param) {
+  if (param < kFirstBeachLevel || param > kLastBeachLevel) {
+    Hint("请参数输入:21115~21116");
+    return;
+  }
+  GameEntry::Setting->SetInt(Constant::Setting::Test_Level, param);
+  GameEntry::Setting->Save();
+  LevelManager::Instance().SwitchLevel();
+}
+
+void DebugHandler::ChangeBody(int param) {
+  if (param < kFirstBody || param > kLastBody) {
+    Hint("请参数输入:701~704");
+    return;
+  }
+  // The runner level's actors take the body only while the runner scene is loaded.
+  if (MainController::CurSceneType != SceneType::Dress) return;
+}
+
+void DebugHandler::WalkSpeed(int param) {
+  if (param < 1 || MainController::CurSceneType != SceneType::Dress) return;
+}
+
+void DebugHandler::RemoveEffect(int param) {
+  Hint(param != 0 ? "开启特效！！" : "去除特效！！");
+  LevelManager::Instance().SwitchLevel();
+}
+
+void DebugHandler::ChangeScene(int param) {
+  if (param == static_cast<int>(MainController::CurSceneType)) return;
+  if (param < kFirstSwitchableScene || param > kLastSwitchableScene) {
+    Hint("参数输入【1,6】");
+    return;
+  }
+  ProcedureBase::Current().SwitchScene(static_cast<SceneType>(param));
+  UIExtension::CloseUIForm(UIFormType::Debug);
+}
+
+}  // namespace modara
