@@ -14,6 +14,7 @@ namespace {
 
 constexpr Color kSelectedColor{1, 0.85f, 0.2f, 1};
 
+/// Copies are named after what they stand for, so that a touch can find each.
 template <class T>
 T& CopyUnder(const T& original, const Ref<SceneObject>& parent) {
   T& copy = Instantiate(original, parent);
@@ -34,9 +35,8 @@ void DebugABTestButton::Init(int index, bool selected,
   abtestIndex = index;
   groupText->SetText(index == 0 ? std::string("对照组") : fmt::format("实验组{}", index));
   SetSelected(selected);
-  btn->Clicked().Listen(*this, [this, onClick = std::move(onClick)] {
-    onClick(abtestIndex, isSelected);
-  });
+  btn->Clicked().Listen(*this,
+                        [this, onClick = std::move(onClick)] { onClick(abtestIndex, isSelected); });
 }
 
 void DebugABTestButton::SetSelected(bool selected) {
@@ -58,6 +58,7 @@ void DebugABTestGroup::Init(const std::string& testKey, const ABTestManager::ABD
   const int current = ABTestManager::GetDebugABTEST(key);
   for (int index = 0; index <= abData.expGroupCount; ++index) {
     DebugABTestButton& button = CopyUnder(*debugABTestButtonPrefabs, contentRoot);
+    button.Object().SetName(fmt::format("group{}", index));
     button.Init(index, index == current,
                 [this](int clicked, bool wasSelected) { OnClickExp(clicked, wasSelected); });
     debugABTestButtons.emplace_back(&button);
@@ -85,6 +86,7 @@ void DebugABTestPanel::Init() {
   debugABTestGroupPrefabs->Object().SetActive(false);
   for (const ABTestManager::ABData& test : ABTestManager::abMap()) {
     DebugABTestGroup& group = CopyUnder(*debugABTestGroupPrefabs, contentRoot);
+    group.Object().SetName(test.diversion);
     group.Init(test.diversion, test);
     debugABTestGroups.emplace_back(&group);
   }

@@ -19,8 +19,7 @@ void DebugButton::Describe(Fields& fields) {
   fields.Required("actionBtn", actionBtn);
 }
 
-void DebugButton::Init(const std::string& command,
-                       std::function<void(const std::string&)> onSend) {
+void DebugButton::Init(const std::string& command, std::function<void(const std::string&)> onSend) {
   cmd = command;
   text->SetText(cmd);
   actionBtn->Clicked().Listen(*this, [this, onSend = std::move(onSend)] { onSend(cmd); });
@@ -35,8 +34,7 @@ void DebugStatusButton::Describe(Fields& fields) {
 void DebugStatusButton::Init(DebugStatusData data,
                              std::function<void(const DebugStatusData&)> onClick) {
   statusData = std::move(data);
-  btn->Clicked().Listen(*this,
-                        [this, onClick = std::move(onClick)] { onClick(statusData); });
+  btn->Clicked().Listen(*this, [this, onClick = std::move(onClick)] { onClick(statusData); });
   Refresh();
 }
 

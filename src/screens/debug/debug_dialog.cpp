@@ -25,6 +25,7 @@ std::optional<int> ReadInteger(const std::string& text) {
   return value;
 }
 
+/// Copies are named after what they stand for, so that a touch can find each.
 template <class T>
 T& CopyUnder(const T& original, const Ref<SceneObject>& parent) {
   T& copy = Instantiate(original, parent);
@@ -50,9 +51,9 @@ void DebugDialog::OnInit(const UserData& userData) {
   UGuiForm::OnInit(userData);
   btnPref->Object().SetActive(false);
   for (const std::string& name : DebugHandler::Instance().CMDS) {
-    CopyUnder(*btnPref, paramsBtnRoot).Init(name, [this](const std::string& cmd) {
-      OnSendCmd(cmd);
-    });
+    DebugButton& button = CopyUnder(*btnPref, paramsBtnRoot);
+    button.Object().SetName(name);
+    button.Init(name, [this](const std::string& cmd) { OnSendCmd(cmd); });
   }
 
   debugStatusDatas = {
@@ -62,6 +63,7 @@ void DebugDialog::OnInit(const UserData& userData) {
   statusBtnPref->Object().SetActive(false);
   for (const DebugStatusData& record : debugStatusDatas) {
     DebugStatusButton& button = CopyUnder(*statusBtnPref, statusBtnRoot);
+    button.Object().SetName(record.Flag);
     button.Init(record, [this](const DebugStatusData& clicked) { OnStatusBtnClick(clicked); });
     debugStatusButtons.emplace_back(&button);
   }

@@ -12,8 +12,8 @@
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/game_entry.h"
 #include "foundation/ui/ui_extension.h"
-#include "framework/settings/setting_service.h"
 #include "framework/idle_services.h"
+#include "framework/settings/setting_service.h"
 
 namespace modara {
 namespace {

@@ -19,8 +19,8 @@ namespace modara {
 class DebugHandler : public Singleton<DebugHandler> {
  public:
   static constexpr std::array<const char*, 10> Cmds = {
-      "AddCoin",    "AddCash",  "JumpLevel", "ChangeCamera", "BeachScene",
-      "ChangeBody", "WalkSpeed", "RemoveEffect", "ChangeScene", "OpenForm"};
+      "AddCoin",    "AddCash",   "JumpLevel",    "ChangeCamera", "BeachScene",
+      "ChangeBody", "WalkSpeed", "RemoveEffect", "ChangeScene",  "OpenForm"};
   /// The command names in button order.
   const std::vector<std::string> CMDS{Cmds.begin(), Cmds.end()};
 

@@ -30,8 +30,8 @@ std::map<std::string, std::string> ShellInterface::GetArgs(std::string_view meth
   return GetArgs(methodName, arguments);
 }
 
-std::map<std::string, std::string> ShellInterface::GetArgs(
-    std::string_view methodName, std::span<const std::string> arguments) {
+std::map<std::string, std::string> ShellInterface::GetArgs(std::string_view methodName,
+                                                           std::span<const std::string> arguments) {
   std::map<std::string, std::string> pairs;
   bool taking = false;
   for (const std::string& argument : arguments) {

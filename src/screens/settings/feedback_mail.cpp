@@ -45,8 +45,8 @@ std::string FeedbackMail::Body() {
 }
 
 std::string FeedbackMail::Link(const std::string& address) {
-  return "mailto:" + GameUtil::MyEscapeURL(address) + "?subject=" +
-         GameUtil::MyEscapeURL(Subject()) + "&body=" + GameUtil::MyEscapeURL(Body());
+  return "mailto:" + GameUtil::MyEscapeURL(address) +
+         "?subject=" + GameUtil::MyEscapeURL(Subject()) + "&body=" + GameUtil::MyEscapeURL(Body());
 }
 
 void FeedbackMail::Open() {

@@ -4,8 +4,8 @@
 
 namespace modara {
 
-/// The feedback mail that the settings dialog composes for the support mailbox: a subject, and a body
-/// of the facts that let support find the player's install.
+/// The feedback mail that the settings dialog composes for the support mailbox: a subject, and a
+/// body of the facts that let support find the player's install.
 struct FeedbackMail {
   static std::string Subject();
   /// Nine lines joined by CR LF.

@@ -58,7 +58,8 @@ std::optional<ScoreShouldShowData> ReadEntry(const Json& root, const char* platf
       !shouldShow->is_boolean()) {
     return std::nullopt;
   }
-  return ScoreShouldShowData{.version = version->get<int>(), .should_show = shouldShow->get<bool>()};
+  return ScoreShouldShowData{.version = version->get<int>(),
+                             .should_show = shouldShow->get<bool>()};
 }
 
 }  // namespace

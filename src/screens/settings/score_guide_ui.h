@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <cstdint>
+#include <vector>
 
 #include "engine/ui/sprites/sprite.h"
 #include "foundation/ui/ugui_form.h"

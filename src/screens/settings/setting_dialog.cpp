@@ -54,10 +54,8 @@ void SettingDialog::Describe(Fields& fields) {
 void SettingDialog::OnInit(const UserData& userData) {
   BaseDialog::OnInit(userData);
   const SettingService& settings = *GameEntry::Setting;
-  soundToggle->SetOnSilently(
-      !settings.GetBool(Constant::Setting::SoundMuted, kMissingFlagIsMuted));
-  musicToggle->SetOnSilently(
-      !settings.GetBool(Constant::Setting::MusicMuted, kMissingFlagIsMuted));
+  soundToggle->SetOnSilently(!settings.GetBool(Constant::Setting::SoundMuted, kMissingFlagIsMuted));
+  musicToggle->SetOnSilently(!settings.GetBool(Constant::Setting::MusicMuted, kMissingFlagIsMuted));
   versionText->SetText(UiText(kVersionKey) + Device::Facts().appVersion);
   ShowRecommendFace(Prefs().GetInt(kRecommendBtnOpen, kRecommendOpen) == kRecommendOpen);
   debugButton->Object().SetActive(false);
