@@ -14,7 +14,7 @@
 #include "foundation/resources/sound_extension.h"
 #include "foundation/ui/ui_extension.h"
 #include "framework/settings/setting_service.h"
-#include "game/support/game_test.h"
+#include "game/screens/screens_test.h"
 #include "screens/settings/check_netwalk_dialog.h"
 #include "screens/settings/score_guide_ui.h"
 
@@ -31,57 +31,14 @@ using testing::Not;
 constexpr int kSettings = UIFormType::SettingUI;
 constexpr int kRateUs = UIFormType::ScoreGuideUI;
 constexpr int kTune = 1001;
-constexpr int kChime = 2010;
 constexpr float kAudible = 0.02f;
 /// The mixer dithers, so silence is not quite 0.
 constexpr float kSilent = 0.001f;
 
-/// The forms of this folder, opened over the launch scene once the data has loaded.
-class ScreensTest : public GameTest {
- protected:
-  void Start() {
-    StoreSettings(R"({"EULA": true})");
-    Launch();
-    Do("wait 2");
-    // The launch page lies over the dialogs' group.
-    UIExtension::CloseUIForm(UIFormType::LaunchUI);
-  }
-
-  void Open(int form, const UserData& userData = {}) {
-    UIExtension::OpenUIForm(form, userData);
-    Until([form] { return IsOpen(form); }, 2, "the form to open");
-    Do("wait 0.4");
-  }
-
-  /// The loudest sample of the mix over the next seconds, with an effect and the music playing.
-  float Listen(double seconds) {
-    SoundExtension::PlaySound(kChime);
-    Systems::Get<Mixer>().TakePeak();
-    Do(fmt::format("wait {}", seconds));
-    return Systems::Get<Mixer>().TakePeak();
-  }
-
-  std::vector<JournalEntry> Calls(std::string_view method) {
-    std::vector<JournalEntry> calls;
-    for (JournalEntry& call : Player().GetHost().TakeJournal()) {
-      if (call.method == method) calls.push_back(std::move(call));
-    }
-    return calls;
-  }
-
-  static bool SwitchIsOn(std::string_view name) {
-    const Ref<SettingDialog> form = UIExtension::GetUIForm<SettingDialog>(kSettings);
-    return FindObject(form->Object(), name)->Get<Toggle>()->IsOn();
-  }
-
-  static Ref<SceneObject> FindObject(const SceneObject& root, std::string_view name) {
-    if (root.Name() == name) return Ref(const_cast<SceneObject&>(root));
-    for (const Ref<SceneObject>& child : root.Children()) {
-      if (const Ref<SceneObject> found = FindObject(*child, name)) return found;
-    }
-    return nullptr;
-  }
-};
+bool SwitchIsOn(std::string_view name) {
+  const Ref<SettingDialog> form = UIExtension::GetUIForm<SettingDialog>(kSettings);
+  return FindObject(form->Object(), name)->Get<Toggle>()->IsOn();
+}
 
 TEST_F(ScreensTest, TheSwitchesSilenceTheMixAlsoAfterAnAdAndAfterARestart) {
   InEarlierRun([this] {
@@ -187,6 +144,31 @@ TEST_F(ScreensTest, TheRecommendSwitchAndTheSettingsButtonsKeepTheirChoices) {
   Tap(kSettings, "closeButton");
   Do("wait 0.2");
   EXPECT_FALSE(IsOpen(kSettings));
+}
+
+TEST_F(ScreensTest, TheNetworkCheckAsksFromLevelThreeWhileOffline) {
+  Start();
+  const auto checkAt = [this](int level) {
+    ProxyManager::UserProxy()->SetLevel(level);
+    TakeEvents();
+    CheckNetwalkDialog::CheckNetwork();
+    Do("wait 0.3");
+    return IsOpen(UIFormType::CheckNetwork);
+  };
+  EXPECT_FALSE(checkAt(3)) << "online";
+  Do("set network false");
+  EXPECT_FALSE(checkAt(2));
+  EXPECT_TRUE(checkAt(3));
+  EXPECT_THAT(TakeEvents(), ElementsAre("no_network action=show level=3"));
+  Tap(UIFormType::CheckNetwork, "btnTry");
+  Do("wait 0.1");
+  EXPECT_FALSE(IsOpen(UIFormType::CheckNetwork));
+  EXPECT_THAT(TakeEvents(), ElementsAre("no_network action=click level=3"));
+
+  Open(UIFormType::RevokeDialog);
+  Tap(UIFormType::RevokeDialog, "closeButton");
+  Do("wait 0.1");
+  EXPECT_FALSE(IsOpen(UIFormType::RevokeDialog));
 }
 
 }  // namespace
