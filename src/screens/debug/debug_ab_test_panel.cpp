@@ -58,7 +58,7 @@ void DebugABTestGroup::Init(const std::string& testKey, const ABTestManager::ABD
   const int current = ABTestManager::GetDebugABTEST(key);
   for (int index = 0; index <= abData.expGroupCount; ++index) {
     DebugABTestButton& button = CopyUnder(*debugABTestButtonPrefabs, contentRoot);
-    button.Object().SetName(fmt::format("group{}", index));
+    button.Object().SetName(fmt::format("{}_{}", key, index));
     button.Init(index, index == current,
                 [this](int clicked, bool wasSelected) { OnClickExp(clicked, wasSelected); });
     debugABTestButtons.emplace_back(&button);
