@@ -11,6 +11,7 @@
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_extension.h"
 #include "framework/settings/setting_service.h"
+#include "runner/level/game_manager.h"
 #include "runner/main_form/game_props_inner_ui.h"
 #include "runner/main_form/main_ui_dialog.h"
 #include "runner/main_form/swipe_guide_ui.h"
@@ -63,6 +64,7 @@ void UIMainForm::OnOpen(const UserData& userData) {
   DebugHandler& debug = DebugHandler::Instance();
   gmBtn->Object().SetActive(debug.EnableDebug());
   debug.OnDebugSwitchChange.Listen(*this, [this](bool on) { gmBtn->Object().SetActive(on); });
+  if (GameManager::Instance) GameManager::Instance->SetUIMainForm(this);
   ShowStartScreen();
 }
 
@@ -127,6 +129,8 @@ void UIMainForm::AskForFirstTap() {
   guidUi->Object().SetActive(false);
   themeUI->Object().SetActive(false);
   tapPulse = PulseHint(*ToptoContinue->Children().front());
+  // The first level starts when its dialogue ends, not with a drag.
+  if (GameManager::Instance) GameManager::Instance->SetIsRegister(false);
 }
 
 void UIMainForm::TapTocontinue() {
@@ -140,7 +144,10 @@ void UIMainForm::TapTocontinue() {
   btnSetting->Object().SetActive(true);
 }
 
-void UIMainForm::DialogFinish(int /*selectIdx*/) { themeUI->Object().SetActive(true); }
+void UIMainForm::DialogFinish(int /*selectIdx*/) {
+  themeUI->Object().SetActive(true);
+  if (GameManager::Instance) GameManager::Instance->ChangeDrLevel();
+}
 
 void UIMainForm::OnClickScene(const std::string& scene) {
   ProcedureBase::Current().SwitchScene(scene);
