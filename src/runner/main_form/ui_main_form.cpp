@@ -10,12 +10,14 @@
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_extension.h"
+#include "foundation/ui/widgets/click_widgets.h"
 #include "framework/settings/setting_service.h"
 #include "runner/level/game_manager.h"
 #include "runner/main_form/game_props_inner_ui.h"
 #include "runner/main_form/main_ui_dialog.h"
 #include "runner/main_form/swipe_guide_ui.h"
 #include "screens/debug/debug_handler.h"
+#include "screens/debug/tessary_back_door_ui.h"
 
 namespace modara {
 namespace {
@@ -99,6 +101,11 @@ void UIMainForm::Init(const std::string& themeKey) {
   themeText->SetText(UiText(themeKey));
   guidUi->Object().SetActive(true);
   themeUI->Object().SetActive(true);
+  UGUIEventListener::Get(themeUI->Object()).onClick = [](SceneObject&) {
+    if (GameManager::Instance && GameManager::Instance->IsGameEnd()) {
+      TessaryBackDoorUI::OnQuickClick();
+    }
+  };
 
   TLog::dressing_entrance(level, "show", ProxyManager::UserProxy()->Coin());
   if (level == kFirstLevel) AskForFirstTap();

@@ -14,6 +14,9 @@
 #include "foundation/ui/ui_extension.h"
 #include "framework/idle_services.h"
 #include "framework/settings/setting_service.h"
+#include "runner/actors/player.h"
+#include "runner/level/game_manager.h"
+#include "runner/pieces/unit_creator.h"
 
 namespace modara {
 namespace {
@@ -26,6 +29,11 @@ constexpr int kFirstSwitchableScene = static_cast<int>(SceneType::Dress);
 constexpr int kLastSwitchableScene = static_cast<int>(SceneType::Pair);
 
 UserProxy& User() { return *ProxyManager::UserProxy(); }
+
+/// The level controller while the runner scene is the one that is loaded; null in any other.
+Ref<GameManager> RunnerLevel() {
+  return MainController::CurSceneType == SceneType::Dress ? GameManager::Instance : nullptr;
+}
 
 }  // namespace
 
@@ -89,15 +97,21 @@ void DebugHandler::ChangeBody(int param) {
     Hint("请参数输入:701~704");
     return;
   }
-  // The runner level's actors take the body only while the runner scene is loaded.
-  if (MainController::CurSceneType != SceneType::Dress) return;
+  const Ref<GameManager> level = RunnerLevel();
+  if (!level) return;
+  for (const Ref<Player>& player : level->Players()) {
+    if (player) player->ChangeSkin(param);
+  }
 }
 
 void DebugHandler::WalkSpeed(int param) {
-  if (param < 1 || MainController::CurSceneType != SceneType::Dress) return;
+  const Ref<GameManager> level = RunnerLevel();
+  if (param < 1 || !level) return;
+  level->SpeedRate = static_cast<float>(param);
 }
 
 void DebugHandler::RemoveEffect(int param) {
+  UnitCreator::Instance().HasEffect = param != 0;
   Hint(param != 0 ? "开启特效！！" : "去除特效！！");
   LevelManager::Instance().SwitchLevel();
 }
