@@ -30,7 +30,6 @@ using testing::Not;
 
 constexpr int kSettings = UIFormType::SettingUI;
 constexpr int kRateUs = UIFormType::ScoreGuideUI;
-constexpr int kTune = 1001;
 constexpr float kAudible = 0.02f;
 /// The mixer dithers, so silence is not quite 0.
 constexpr float kSilent = 0.001f;
@@ -41,11 +40,15 @@ bool SwitchIsOn(std::string_view name) {
 }
 
 TEST_F(ScreensTest, TheSwitchesSilenceTheMixAlsoAfterAnAdAndAfterARestart) {
-  InEarlierRun([this] {
-    Start();
-    SoundExtension::PlayMusic(kTune);
-    EXPECT_GT(Listen(1.5), kAudible);
-    Open(kSettings);
+  const auto openSettings = [this] {
+    Tap(UIFormType::UIMainForm, "btnSetting");
+    Until([] { return IsOpen(kSettings); }, 2, "the settings");
+    Do("wait 0.4");
+  };
+  InEarlierRun([&] {
+    EnterAtLevel(3);
+    EXPECT_GT(Listen(1.5), kAudible) << "the runner scene's music";
+    openSettings();
     EXPECT_TRUE(SwitchIsOn("soundToggle"));
     Tap(kSettings, "soundToggle");
     Tap(kSettings, "musicToggle");
@@ -61,10 +64,9 @@ TEST_F(ScreensTest, TheSwitchesSilenceTheMixAlsoAfterAnAdAndAfterARestart) {
     EXPECT_LT(Listen(1.5), kSilent);
   });
 
-  Start();
-  SoundExtension::PlayMusic(kTune);
+  EnterAtLevel(3);
   EXPECT_LT(Listen(1.5), kSilent);
-  Open(kSettings);
+  openSettings();
   EXPECT_FALSE(SwitchIsOn("soundToggle"));
   EXPECT_FALSE(SwitchIsOn("musicToggle"));
   Tap(kSettings, "musicToggle");
