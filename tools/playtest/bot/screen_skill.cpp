@@ -28,6 +28,13 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::UIMainForm, "nodeTemp"},
     // The first cell of the pose picker, which is always owned.
     {UIFormType::UIMainForm, "temp"},
+    // Side dialogs are left the way a hurried player leaves them.
+    {UIFormType::CheckNetwork, "btnTry"},
+    {UIFormType::ScoreGuideUI, "OnLaterButton"},
+    {UIFormType::SettingUI, "closeButton"},
+    {UIFormType::RevokeDialog, "closeButton"},
+    {UIFormType::ClearUserData, "btnClose"},
+    {UIFormType::Debug, "close"},
 };
 
 }  // namespace
