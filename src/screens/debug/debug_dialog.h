@@ -35,7 +35,6 @@ class DebugDialog final : public UGuiForm {
   Ref<DebugABTestPanel> abTestPanel;
   Ref<DebugButton> btnPref;
   Ref<DebugStatusButton> statusBtnPref;
-  int cmdIndex = 0;
   std::vector<DebugStatusData> debugStatusDatas;
   std::vector<Ref<DebugStatusButton>> debugStatusButtons;
 };

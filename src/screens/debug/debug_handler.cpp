@@ -1,6 +1,7 @@
 #include "screens/debug/debug_handler.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "bridge/services/servers/http_response_cache.h"
@@ -35,6 +36,82 @@ Ref<GameManager> RunnerLevel() {
   return MainController::CurSceneType == SceneType::Dress ? GameManager::Instance : nullptr;
 }
 
+void Hint(std::string text) { UIExtension::OpenUIForm(UIFormType::GlobalToast, std::move(text)); }
+
+void AddCoin(int param) {
+  // The balance stays a count that the counters can show and later sums can't overflow.
+  const int coins = User().Coin();
+  User().AddCoin(std::clamp(param, -std::max(coins, 0), std::numeric_limits<int>::max() - coins));
+}
+
+void AddCash(int param) { User().AddCash(std::max<double>(param, -std::max(User().Cash(), 0.0))); }
+
+void JumpLevel(int param) {
+  if (param < 1) return;
+  User().SetLevel(param);
+  LevelManager::Instance().SwitchLevel();
+}
+
+void BeachScene(int param) {
+  if (param < kFirstBeachLevel || param > kLastBeachLevel) {
+    Hint("请参数输入:21115~21116");
+    return;
+  }
+  GameEntry::Setting->SetInt(Constant::Setting::Test_Level, param);
+  GameEntry::Setting->Save();
+  LevelManager::Instance().SwitchLevel();
+}
+
+void ChangeBody(int param) {
+  if (param < kFirstBody || param > kLastBody) {
+    Hint("请参数输入:701~704");
+    return;
+  }
+  const Ref<GameManager> level = RunnerLevel();
+  if (!level) return;
+  for (const Ref<Player>& player : level->Players()) {
+    if (player) player->ChangeSkin(param);
+  }
+}
+
+void WalkSpeed(int param) {
+  const Ref<GameManager> level = RunnerLevel();
+  if (param < 1 || !level) return;
+  level->SpeedRate = static_cast<float>(param);
+}
+
+void RemoveEffect(int param) {
+  UnitCreator::Instance().HasEffect = param != 0;
+  Hint(param != 0 ? "开启特效！！" : "去除特效！！");
+  LevelManager::Instance().SwitchLevel();
+}
+
+void ChangeScene(int param) {
+  if (param == static_cast<int>(MainController::CurSceneType)) return;
+  if (param < kFirstSwitchableScene || param > kLastSwitchableScene) {
+    Hint("参数输入【1,6】");
+    return;
+  }
+  ProcedureBase::Current().SwitchScene(static_cast<SceneType>(param));
+  UIExtension::CloseUIForm(UIFormType::Debug);
+}
+
+void ChangeCamera(int param) { GameEntry::Setting->SetInt(DebugHandler::kDebugCamera, param); }
+
+void OpenForm(int param) { UIExtension::OpenUIForm(param); }
+
+struct Command {
+  std::string_view name;
+  void (*run)(int param);
+};
+
+constexpr Command kCommands[] = {{"AddCoin", AddCoin},         {"AddCash", AddCash},
+                                 {"JumpLevel", JumpLevel},     {"ChangeCamera", ChangeCamera},
+                                 {"BeachScene", BeachScene},   {"ChangeBody", ChangeBody},
+                                 {"WalkSpeed", WalkSpeed},     {"RemoveEffect", RemoveEffect},
+                                 {"ChangeScene", ChangeScene}, {"OpenForm", OpenForm}};
+static_assert(std::size(kCommands) == DebugHandler::Cmds.size());
+
 }  // namespace
 
 void DebugHandler::RequestConfig() {
@@ -50,80 +127,9 @@ void DebugHandler::ApplySwitch(bool enable) {
 }
 
 void DebugHandler::DoIntDebug(std::string_view cmd, int param) {
-  if (cmd == "AddCoin") AddCoin(param);
-  if (cmd == "AddCash") AddCash(param);
-  if (cmd == "JumpLevel") JumpLevel(param);
-  if (cmd == "ChangeCamera") GameEntry::Setting->SetInt(kDebugCamera, param);
-  if (cmd == "BeachScene") BeachScene(param);
-  if (cmd == "ChangeBody") ChangeBody(param);
-  if (cmd == "WalkSpeed") WalkSpeed(param);
-  if (cmd == "RemoveEffect") RemoveEffect(param);
-  if (cmd == "ChangeScene") ChangeScene(param);
-  if (cmd == "OpenForm") UIExtension::OpenUIForm(param);
-}
-
-void DebugHandler::Hint(std::string text) {
-  UIExtension::OpenUIForm(UIFormType::GlobalToast, std::move(text));
-}
-
-void DebugHandler::AddCoin(int param) {
-  // The balance stays a count that the counters can show and later sums can't overflow.
-  const int coins = User().Coin();
-  User().AddCoin(std::clamp(param, -std::max(coins, 0), std::numeric_limits<int>::max() - coins));
-}
-
-void DebugHandler::AddCash(int param) {
-  User().AddCash(std::max<double>(param, -std::max(User().Cash(), 0.0)));
-}
-
-void DebugHandler::JumpLevel(int param) {
-  if (param < 1) return;
-  User().SetLevel(param);
-  LevelManager::Instance().SwitchLevel();
-}
-
-void DebugHandler::BeachScene(int param) {
-  if (param < kFirstBeachLevel || param > kLastBeachLevel) {
-    Hint("请参数输入:21115~21116");
-    return;
+  for (const Command& command : kCommands) {
+    if (command.name == cmd) command.run(param);
   }
-  GameEntry::Setting->SetInt(Constant::Setting::Test_Level, param);
-  GameEntry::Setting->Save();
-  LevelManager::Instance().SwitchLevel();
-}
-
-void DebugHandler::ChangeBody(int param) {
-  if (param < kFirstBody || param > kLastBody) {
-    Hint("请参数输入:701~704");
-    return;
-  }
-  const Ref<GameManager> level = RunnerLevel();
-  if (!level) return;
-  for (const Ref<Player>& player : level->Players()) {
-    if (player) player->ChangeSkin(param);
-  }
-}
-
-void DebugHandler::WalkSpeed(int param) {
-  const Ref<GameManager> level = RunnerLevel();
-  if (param < 1 || !level) return;
-  level->SpeedRate = static_cast<float>(param);
-}
-
-void DebugHandler::RemoveEffect(int param) {
-  UnitCreator::Instance().HasEffect = param != 0;
-  Hint(param != 0 ? "开启特效！！" : "去除特效！！");
-  LevelManager::Instance().SwitchLevel();
-}
-
-void DebugHandler::ChangeScene(int param) {
-  if (param == static_cast<int>(MainController::CurSceneType)) return;
-  if (param < kFirstSwitchableScene || param > kLastSwitchableScene) {
-    Hint("参数输入【1,6】");
-    return;
-  }
-  ProcedureBase::Current().SwitchScene(static_cast<SceneType>(param));
-  UIExtension::CloseUIForm(UIFormType::Debug);
 }
 
 }  // namespace modara

@@ -38,16 +38,6 @@ class DebugHandler : public Singleton<DebugHandler> {
 
  private:
   void ApplySwitch(bool enable);
-  static void Hint(std::string text);
-
-  void AddCoin(int param);
-  void AddCash(int param);
-  void JumpLevel(int param);
-  void BeachScene(int param);
-  void ChangeBody(int param);
-  void WalkSpeed(int param);
-  void RemoveEffect(int param);
-  void ChangeScene(int param);
 
   bool m_EnableDebug = false;
 };

@@ -58,9 +58,18 @@ class DeveloperButtonTest : public ScreensTest {
   TestServer server;
 };
 
-TEST_F(DeveloperButtonTest, ARefusedSwitchKeepsTheButtonHidden) {
+TEST_F(DeveloperButtonTest, ARefusedSwitchKeepsTheButtonHiddenAndALaterAnswerReachesTheOpenForm) {
   EnterWithReply(R"({"error_code": 1, "data": {"enable": true}})");
   EXPECT_EQ(server.TakeRequests().size(), 1u) << "asked once, as the preload ends";
+  EXPECT_FALSE(FindTouchable(kMain, "gmBtn"));
+
+  server.SetAnswer({.body = R"({"error_code": 0, "data": {"enable": true}})"});
+  DebugHandler::Instance().RequestConfig();
+  Do("wait 0.2");
+  EXPECT_TRUE(FindTouchable(kMain, "gmBtn"));
+  server.SetAnswer({.body = R"({"error_code": 0, "data": {"enable": false}})"});
+  DebugHandler::Instance().RequestConfig();
+  Do("wait 0.2");
   EXPECT_FALSE(FindTouchable(kMain, "gmBtn"));
 }
 
