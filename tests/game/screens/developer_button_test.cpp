@@ -103,6 +103,10 @@ TEST_F(DeveloperButtonTest, TheServersSwitchShowsTheButtonAndEveryCommandWorksBy
   EXPECT_EQ(Do("state")["level"].As<int>(), 5);
   EXPECT_TRUE(GameManager::Instance);
 
+  Send("ChangeScene", "1");
+  EXPECT_TRUE(IsOpen(kDebug)) << "the runner scene is the one loaded";
+  EXPECT_FALSE(IsOpen(kToast));
+
   Send("OpenForm", "10011");
   EXPECT_TRUE(IsOpen(UIFormType::RevokeDialog));
   Tap(UIFormType::RevokeDialog, "closeButton");

@@ -1,5 +1,6 @@
 #include "screens/settings/setting_dialog.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "bridge/ads/ad_manager.h"
@@ -121,6 +122,11 @@ TEST_F(ScreensTest, TheLinksGoToTheMailProgramAndThePolicyPagesAndIntoNoLog) {
             "https://example.com/modara/user_agreement_20220106.html");
   Quit();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(testing::HasSubstr("mailto")));
+  for (const auto& file : std::filesystem::recursive_directory_iterator(options.game.dataFolder)) {
+    if (file.is_regular_file()) {
+      EXPECT_THAT(ReadFile(file.path()), Not(testing::HasSubstr("mailto"))) << file.path();
+    }
+  }
 }
 
 TEST_F(ScreensTest, TheRecommendSwitchAndTheSettingsButtonsKeepTheirChoices) {
