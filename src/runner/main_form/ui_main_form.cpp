@@ -6,6 +6,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "flow/level_manager.h"
 #include "flow/procedures/procedure_base.h"
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
@@ -18,6 +19,7 @@
 #include "runner/main_form/swipe_guide_ui.h"
 #include "screens/debug/debug_handler.h"
 #include "screens/debug/tessary_back_door_ui.h"
+#include "screens/theme/new_theme_ui.h"
 
 namespace modara {
 namespace {
@@ -25,6 +27,7 @@ namespace {
 constexpr int kLevelCaptionKey = 24;
 constexpr int kFirstLevel = 1;
 constexpr int kFirstLevelWithAd = 3;
+constexpr int kFirstLevelWithThemeBar = 3;
 constexpr float kThemeStartY = -180;
 constexpr float kThemeRunY = -90;
 constexpr float kThemeSlideSeconds = 0.5f;
@@ -47,6 +50,7 @@ void UIMainForm::Describe(Fields& fields) {
   fields.Required("gamePropLoader", gamePropLoader);
   fields.Required("guidUi", guidUi);
   fields.Required("btnSetting", btnSetting);
+  fields.Optional("newThemeUI", newThemeUI);
   fields.Handler("TapTocontinue", &UIMainForm::TapTocontinue);
   fields.Handler("OnClickScene", &UIMainForm::OnClickScene);
   fields.Handler("OnBtnSetting", &UIMainForm::OnBtnSetting);
@@ -91,6 +95,7 @@ void UIMainForm::ShowStartScreen() {
   // These two belong to a level, so they wait for `Init`.
   guidUi->Object().SetActive(false);
   themeUI->Object().SetActive(false);
+  if (newThemeUI) newThemeUI->Object().SetActive(false);
   themeSlide.Stop();
   themeUI->SetAnchoredPosition({0, kThemeStartY});
 }
@@ -106,6 +111,10 @@ void UIMainForm::Init(const std::string& themeKey) {
       TessaryBackDoorUI::OnQuickClick();
     }
   };
+  if (newThemeUI && level >= kFirstLevelWithThemeBar && !LevelManager::Instance().isRewardLevel) {
+    newThemeUI->Object().SetActive(true);
+    newThemeUI->SetUpUI();
+  }
 
   TLog::dressing_entrance(level, "show", ProxyManager::UserProxy()->Coin());
   if (level == kFirstLevel) AskForFirstTap();
