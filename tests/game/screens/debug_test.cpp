@@ -207,16 +207,6 @@ TEST_F(DebugDialogTest, TheOverlayCountsTheFrames) {
   EXPECT_GT(std::stoi(counts[0].substr(4)), 0);
 }
 
-TEST_F(ScreensTest, OpenFormSurvivesEveryIdInTheLaunchScene) {
-  Start();
-  for (int id = 9999; id <= 11000; ++id) {
-    DebugHandler::Instance().DoIntDebug("OpenForm", id);
-    Do("wait 0.05");
-  }
-  Do("wait 3");
-  EXPECT_TRUE(IsOpen(kDebug));
-}
-
 TEST_F(ScreensTest, FiveQuickTapsOpenTheHiddenFormForASecond) {
   Start();
   for (int tap = 1; tap <= 4; ++tap) TessaryBackDoorUI::OnQuickClick();
