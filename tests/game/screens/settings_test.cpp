@@ -145,6 +145,10 @@ TEST_F(ScreensTest, TheRecommendSwitchAndTheSettingsButtonsKeepTheirChoices) {
   Start();
   Open(kSettings);
   EXPECT_TRUE(FindTouchable(kSettings, "rdBtnClose"));
+  Calls("");
+  Tap(kSettings, "restoreButton");
+  Do("wait 0.1");
+  EXPECT_EQ(Calls("startActivity").size(), 1u) << "the app's page in the system settings";
   Tap(kSettings, "clothesDebugButton");
   Until([] { return IsOpen(UIFormType::ClearUserData); }, 2, "the clear-data dialog");
   Do("wait 0.4");
