@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kFirstBeachLevel = 21115;
 constexpr int kLastBeachLevel = 21116;
+/// Far past a lap of any sequence, and far from the overflow of the levels still to be won.
+constexpr int kHighestLevel = 999'999;
 constexpr int kFirstBody = 701;
 constexpr int kLastBody = 704;
 constexpr int kFirstSwitchableScene = static_cast<int>(SceneType::Dress);
@@ -48,7 +50,7 @@ void AddCash(int param) { User().AddCash(std::max<double>(param, -std::max(User(
 
 void JumpLevel(int param) {
   if (param < 1) return;
-  User().SetLevel(param);
+  User().SetLevel(std::min(param, kHighestLevel));
   LevelManager::Instance().SwitchLevel();
 }
 
