@@ -39,6 +39,13 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::SuccessDialog, "OnClickDefault"},
     {UIFormType::UnlockClothesDialog, "OnClickClose"},
     {UIFormType::MapUI, "OnClickClose"},
+    // Side dialogs are left the way a hurried player leaves them.
+    {UIFormType::CheckNetwork, "btnTry"},
+    {UIFormType::ScoreGuideUI, "OnLaterButton"},
+    {UIFormType::SettingUI, "closeButton"},
+    {UIFormType::RevokeDialog, "closeButton"},
+    {UIFormType::ClearUserData, "btnClose"},
+    {UIFormType::Debug, "close"},
 };
 
 }  // namespace
