@@ -19,11 +19,6 @@ constexpr int kFirstLevelWithShop = 2;
 
 }  // namespace
 
-void ModuleEntry::OnCreate() {
-  Control::OnCreate();
-  rectTransform = Object().Get<UiRect>();
-}
-
 void ModuleEntry::HideMainFormAd() {
   if (const auto mainForm = UIExtension::GetUIForm<UIMainForm>(UIFormType::UIMainForm)) {
     mainForm->HideNativeAd();

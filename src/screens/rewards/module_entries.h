@@ -17,17 +17,13 @@ constexpr auto NamesOf(LocalEntryType) {
 /// A tile of the main screen that opens something when tapped.
 class ModuleEntry : public Control {
  public:
-  UiRect& RectTransform() const { return *rectTransform; }
+  UiRect& RectTransform() const { return GetRect(); }
 
   void OnPointerClick(const PointerEvent& /*event*/) override {}
 
  protected:
-  void OnCreate() override;
   /// Hides the main form's native ad, which would cover what the entry opens.
   static void HideMainFormAd();
-
- private:
-  Ref<UiRect> rectTransform;
 };
 
 /// An entry that the main screen always offers, at a slot of its own: a form, or the dressing
