@@ -82,8 +82,8 @@ TEST_F(ChestsTest, NineChestsOpenFreeByThreesAndTwosAndThenForAnAdEachOrThreeMor
   // One ad opens the chest that asked for it, whatever else is tapped while it loads.
   SetAds("fill");
   TapChest<Chest9UITest>(kNine, 3);
-  Do("wait 0.05");
-  TapChest<Chest9UITest>(kNine, 4);
+  // The overlay of the ad would stop a finger, so the tap goes straight to the chest.
+  Chests<Chest9UITest>(kNine)[4]->OnPointerClick({});
   Until([&] { return Chests<Chest9UITest>(kNine)[3]->IsFloped(); }, 5, "the chest to open");
   Do("wait 1");
   EXPECT_FALSE(Chests<Chest9UITest>(kNine)[4]->IsFloped());
@@ -142,8 +142,7 @@ TEST_F(ChestsTest, ThreeChestsShuffleHomeAndThenOpenForAnAdEach) {
       before = Now();
       const std::vector<std::string> texts = Texts(kThree);
       TapChest<ChestCell>(kThree, chest);
-      Do("wait 0.05");
-      TapChest<ChestCell>(kThree, 0);
+      chests[0]->OnPointerClick({});
       Until([&] { return chests[chest]->Status() == ChestBallStatus::Opened; }, 5, "the chest");
       Do("wait 1");
       EXPECT_EQ(chests[0]->Status(), ChestBallStatus::Idle) << "the other tap bought nothing";
