@@ -4,13 +4,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/object_tweens.h"
 #include "foundation/constant.h"
-#include "modes/story/story_stage.h"
+#include "runner/actors/player.h"
 
 namespace modara {
 
 void BananaForSpecial::OnTriggerEnter(Collider& other) {
   const SceneObject& body = other.Object();
-  if (body.GetLayer() != Constant::Layer::PlayerLayerId() || !StoryStage::IsGirl(body)) return;
+  if (body.GetLayer() != Constant::Layer::PlayerLayerId() || !body.Get<Player>()) return;
   if (flight.IsPlaying()) return;
   flight =
       Sequence(*this)

@@ -17,6 +17,9 @@
 #include "modes/story/dialog_data.h"
 #include "modes/story/special_plot_manager.h"
 #include "modes/story/story_stage.h"
+#include "runner/actors/player.h"
+#include "runner/actors/player_motion.h"
+#include "screens/success/success_dialog.h"
 
 namespace modara {
 namespace {
@@ -106,20 +109,20 @@ void DialogManager::ReturnStage() {
 void DialogManager::FollowPath() {
   if (!m_Player) return;
   const SceneObject& path = m_Path->Object();
-  m_Player->SetPosition(path.Position());
-  m_Player->SetRotation(path.Rotation());
+  m_Player->Object().SetPosition(path.Position());
+  m_Player->Object().SetRotation(path.Rotation());
 }
 
 void DialogManager::OnPathPlay() {
   FollowPath();
-  if (m_Player) StoryStage::SetWalking(*m_Player, true);
+  if (m_Player) m_Player->ChangeState(PlayerMotion::walk);
 }
 
 void DialogManager::OnPathUpdate() { FollowPath(); }
 
 void DialogManager::OnPathComplete() {
   FollowPath();
-  if (m_Player) StoryStage::SetWalking(*m_Player, false);
+  if (m_Player) m_Player->ChangeState(PlayerMotion::idle);
   After(kFadeDelay, [this] {
     const Ref<DialogManager> self(this);
     UIExtension::OpenUIForm(UIFormType::FacdeInOut, FadeInOutUIData::Create([self] {
@@ -131,7 +134,7 @@ void DialogManager::OnPathComplete() {
 
 void DialogManager::OpenDialogue() {
   PlaceCamera(*MainCamera, View2Pos, View2Rotate);
-  if (m_Player) m_Player->SetActive(false);
+  if (m_Player) m_Player->Object().SetActive(false);
   const Ref<DialogManager> self(this);
   UIExtension::OpenUIForm(UIFormType::DialogUI,
                           DialogData{.dialogId = m_dialogId,
@@ -168,7 +171,7 @@ void DialogManager::UGUIFormClose(const EventArgs& args) {
   switch (args.At<int>(0)) {
     case UIFormType::SuccessDialog:
       // The new-clothes dialog follows, and the scene stays under it.
-      if (!StoryStage::SuccessUnlocksClothes()) CloseScene();
+      if (!SuccessDialog::unlockClothes) CloseScene();
       break;
     case UIFormType::UnlockClothesDialog: CloseScene(); break;
     case UIFormType::WeChatUI: UIExtension::OpenUIForm(UIFormType::MapUI, true, true); break;

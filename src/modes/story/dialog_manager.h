@@ -9,6 +9,7 @@ namespace modara {
 class Boss;
 class Camera;
 class PathTween;
+class Player;
 
 /// Runs the "Office" scene, loaded over the runner level for a story dialogue: the girl walks in,
 /// the screen fades to the talk with the boss, and when the talk ends the scene hands over to the
@@ -54,7 +55,7 @@ class DialogManager final : public Component {
   bool isGuideDialog = false;
   Ref<SceneObject> SelfRoot;
   Ref<SceneObject> BossRoot;
-  Ref<SceneObject> m_Player;
+  Ref<Player> m_Player;
   Ref<Boss> m_boss;
   Ref<PathTween> m_Path;
   Ref<Camera> MainCamera;

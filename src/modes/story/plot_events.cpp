@@ -6,7 +6,7 @@
 #include "modes/story/boss.h"
 #include "modes/story/special_plot_manager.h"
 #include "modes/story/special_plot_ui.h"
-#include "modes/story/story_stage.h"
+#include "runner/actors/player.h"
 
 namespace modara {
 namespace {
@@ -33,13 +33,13 @@ std::unique_ptr<PlotEvent> PlotEvent::Make(SpecialPlotManager& manager, const Pl
 
 void TransformEvent::DoEvent() {
   const SpecialPlotData& plot = *manager.PlotData;
-  Place(*manager.Girl(), plot.KindraTrans);
+  Place(manager.Girl()->Object(), plot.KindraTrans);
   Place(manager.BossObject(), plot.BossTrans);
 }
 
 void AnimationEvent::DoEvent() {
   if (m_kindraMotion[0] != PlotMotion::None)
-    StoryStage::ChangeStateToPlot(*manager.Girl(), m_kindraMotion[0]);
+    manager.Girl()->ChangeStateToPlot(static_cast<int>(m_kindraMotion[0]));
   if (m_kindraMotion[1] != PlotMotion::None)
     manager.BossActor()->ChangeStateToPlot(m_kindraMotion[1]);
   if (m_kindraMotion[1] == PlotMotion::SunScreen) {
@@ -50,7 +50,7 @@ void AnimationEvent::DoEvent() {
     });
   }
   if (m_postions.size() == 2) {
-    manager.Girl()->SetLocalPosition(m_postions[0]);
+    manager.Girl()->Object().SetLocalPosition(m_postions[0]);
     manager.BossObject().SetLocalPosition(m_postions[1]);
   }
 }
@@ -70,7 +70,7 @@ void SceneObjAniEvent::DoEvent() {
 }
 
 void TweenMoveEvent::DoEvent() {
-  TweenLocalMove(*manager.Girl(), m_postions[0], m_during);
+  TweenLocalMove(manager.Girl()->Object(), m_postions[0], m_during);
   TweenLocalMove(manager.BossObject(), m_postions[1], m_during);
 }
 

@@ -20,6 +20,7 @@
 #include "modes/story/boss.h"
 #include "modes/story/special_plot_ui.h"
 #include "modes/story/story_stage.h"
+#include "runner/actors/player.h"
 
 namespace modara {
 namespace {
@@ -80,8 +81,8 @@ void SpecialPlotManager::OnCreate() {
   m_boss = Instantiate(*bossModel, EnvironmentRoot).Get<modara::Boss>();
 
   m_player = StoryStage::SpawnGirl(StoryStage::Look::MainPlayer);
-  StoryStage::UseGravity(*m_player, false);
-  m_player->SetParent(EnvironmentRoot);
+  m_player->SetUseGravity(false);
+  m_player->Object().SetParent(EnvironmentRoot);
 
   StoryStage::CameraLightState(false);
   UIExtension::OpenUIForm(UIFormType::SpecialPlotUI, CurSceneName, true);
@@ -132,7 +133,7 @@ void SpecialPlotManager::PlotEnd() {
 }
 
 void SpecialPlotManager::BothTakePlotMotion(PlotMotion motion) {
-  StoryStage::ChangeStateToPlot(*m_player, motion);
+  m_player->ChangeStateToPlot(static_cast<int>(motion));
   m_boss->ChangeStateToPlot(motion);
 }
 

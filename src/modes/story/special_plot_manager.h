@@ -14,6 +14,7 @@ namespace modara {
 class Boss;
 class Camera;
 class PathTween;
+class Player;
 class SpecialPlotUI;
 
 /// Plays a special plot: a short scene of the player's girl and the man, loaded over the runner
@@ -47,7 +48,7 @@ class SpecialPlotManager final : public Component {
   void OnPathComplete();
   void Contunue();
 
-  Ref<SceneObject> Girl() const { return m_player; }
+  Ref<Player> Girl() const { return m_player; }
   Ref<modara::Boss> BossActor() const { return m_boss; }
   SceneObject& BossObject() const;
   float During() const { return m_during; }
@@ -69,7 +70,7 @@ class SpecialPlotManager final : public Component {
   void UGUIFormClose(const EventArgs& args);
   void BothTakePlotMotion(PlotMotion motion);
 
-  Ref<SceneObject> m_player;
+  Ref<Player> m_player;
   Ref<modara::Boss> m_boss;
   std::vector<std::unique_ptr<PlotEvent>> m_plotEvents;
   float m_during = 0;

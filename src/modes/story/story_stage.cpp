@@ -1,85 +1,56 @@
 #include "modes/story/story_stage.h"
 
-#include <utility>
-#include <vector>
-
-#include "engine/animation/animator.h"
-#include "engine/physics/rigid_body.h"
-#include "engine/scene/scene_object.h"
-#include "engine/scene/templates.h"
+#include "engine/base/log.h"
+#include "foundation/data/dialog_theme.h"
 #include "foundation/data/game_types.h"
 #include "foundation/data/proxies/user_proxy.h"
-#include "foundation/data/rows/clothes_rows.h"
-#include "foundation/ui/ui_extension.h"
+#include "runner/actors/player.h"
+#include "runner/level/game_manager.h"
+#include "runner/pools/prefab_pool_manager.h"
 
 namespace modara {
 namespace {
 
-constexpr int kGirlAssetId = 20001;
 constexpr int kGuidePlayerRow = 1;
 constexpr int kGuideOutfit = 123;
 constexpr ClothesType kGuideSlots[] = {ClothesType::Clothes, ClothesType::Pants, ClothesType::Shoes,
                                        ClothesType::Decorations, ClothesType::Hair};
-constexpr int kWalk = 1;
-constexpr int kIdle = 0;
-constexpr int kPlot = 11;
-constexpr char kWardrobe[] = "Player/";
 
-void SetOnAll(SceneObject& girl, std::string_view parameter, int value) {
-  for (const Ref<Animator>& animator : girl.GetAllInChildren<Animator>(Inactive::Include))
-    animator->SetInteger(parameter, value);
-}
-
-void Wear(SceneObject& girl, const DRBodyParts& part) {
-  if (const Ref<SceneObject> piece = girl.Find(kWardrobe + part.ObjectName)) piece->SetActive(true);
-}
-
-void Wear(SceneObject& girl, int item, ClothesType slot) {
-  const auto* part = ProxyManager::UserProxy()->BodyPartsTable.First([&](const DRBodyParts& row) {
-    return row.BelongItem == item && row.BodyPartType == static_cast<int>(slot);
-  });
-  if (part) Wear(girl, *part);
+Ref<Player> RunnersGirl() {
+  const Ref<GameManager> runner = GameManager::Instance;
+  return runner ? runner->MainPlayer() : nullptr;
 }
 
 }  // namespace
 
-const DRLevel* StoryStage::CurrentLevel() { return nullptr; }
+const DRLevel* StoryStage::CurrentLevel() {
+  const Ref<GameManager> runner = GameManager::Instance;
+  return runner ? &runner->CurrentDRLevel() : nullptr;
+}
 
-void StoryStage::CameraLightState(bool /*active*/) {}
+void StoryStage::CameraLightState(bool active) {
+  if (const Ref<GameManager> runner = GameManager::Instance) runner->CameraLightState(active);
+}
 
-Ref<SceneObject> StoryStage::SpawnGirl(Look /*look*/) {
-  const Ref<SceneObject> source = UIExtension::LoadAssetSync<SceneObject>(kGirlAssetId);
-  if (!source) return nullptr;
-  SceneObject& girl = Instantiate(*source);
-  const UserProxy& user = *ProxyManager::UserProxy();
-  const DRPlayer& row = user.PlayerTable.Get(kGuidePlayerRow);
-  if (const DRBodyParts* body = user.BodyPartsTable.Find(row.Body)) Wear(girl, *body);
-  for (const ClothesType slot : kGuideSlots) Wear(girl, kGuideOutfit, slot);
-  SetOnAll(girl, "MotionType", kIdle);
+Ref<Player> StoryStage::SpawnGirl(Look look) {
+  Player& girl = PrefabPoolManager::Instance->Spawn<Player>(kGirlAssetId);
+  const Ref<Player> model = look == Look::MainPlayer ? RunnersGirl() : nullptr;
+  if (model && model->GetDRPlayer()) {
+    girl.Init(*model->GetDRPlayer(), kPlayerSpeaker, /*needHud=*/false, /*randomPose=*/false);
+    // A copy, since the runner's girl may be changed while this one is dressed.
+    for (const Player::PlayerSavePart part : std::vector(model->UseParts))
+      girl.ChangePart(part.itemId, part.clothesType);
+    return girl;
+  }
+  if (look == Look::MainPlayer) Log::Warning("The story has no runner girl to copy.");
+  girl.Init(ProxyManager::UserProxy()->PlayerTable.Get(kGuidePlayerRow), kPlayerSpeaker,
+            /*needHud=*/false, /*randomPose=*/false);
+  for (const ClothesType slot : kGuideSlots) girl.ChangePart(kGuideOutfit, slot);
   return girl;
 }
 
-void StoryStage::Despawn(Ref<SceneObject> girl) {
-  if (girl) girl->Destroy();
-}
-
-void StoryStage::SetWalking(SceneObject& girl, bool walking) {
-  SetOnAll(girl, "MotionType", walking ? kWalk : kIdle);
-}
-
-void StoryStage::ChangeStateToPlot(SceneObject& girl, PlotMotion motion) {
-  SetOnAll(girl, "PlotType", static_cast<int>(motion));
-  SetOnAll(girl, "MotionType", kPlot);
-}
-
-void StoryStage::UseGravity(SceneObject& girl, bool on) {
-  if (const Ref<RigidBody> body = girl.Get<RigidBody>()) body->SetUsesGravity(on);
-}
-
-bool StoryStage::SuccessUnlocksClothes() { return false; }
-
-bool StoryStage::IsGirl(const SceneObject& object) {
-  return object.Get<Animator>() || object.GetInChildren<Animator>();
+void StoryStage::Despawn(Ref<Player> girl) {
+  if (girl) PrefabPoolManager::Instance->Despawn(girl);
 }
 
 }  // namespace modara

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/base/ref.h"
-#include "modes/story/plot_data.h"
 
 namespace modara {
 
-class SceneObject;
+class Player;
 struct DRLevel;
 
 /// What the story scenes borrow from the runner level that they play over: its level row, its
@@ -17,28 +16,23 @@ class StoryStage {
  public:
   /// Whom the borrowed girl looks like.
   enum class Look {
-    /// The first girl of the Player table, in the guide's office outfit.
+    /// The first girl of the Player table, in the office outfit of the guide.
     Guide,
-    /// The runner's own girl, in what she wears now.
+    /// The runner's own girl, in what she wears now; the guide's look without a runner level.
     MainPlayer,
   };
+
+  static constexpr int kGirlAssetId = 20001;
 
   /// The runner's level row; null when no runner level is loaded.
   static const DRLevel* CurrentLevel();
   /// Switches the runner's camera and light; nothing when the runner scene is gone.
   static void CameraLightState(bool active);
 
-  /// The girl of asset 20001, spawned, dressed and standing still.
-  static Ref<SceneObject> SpawnGirl(Look look);
+  /// A girl of the pool, dressed and standing still; her parent is the pool's.
+  static Ref<Player> SpawnGirl(Look look);
   /// Back to her pool; nothing for null.
-  static void Despawn(Ref<SceneObject> girl);
-  static void SetWalking(SceneObject& girl, bool walking);
-  static void ChangeStateToPlot(SceneObject& girl, PlotMotion motion);
-  static void UseGravity(SceneObject& girl, bool on);
-  /// Whether the success form that is closing hands over to the new-clothes dialog.
-  static bool SuccessUnlocksClothes();
-  /// Whether the object is one of the girls.
-  static bool IsGirl(const SceneObject& object);
+  static void Despawn(Ref<Player> girl);
 };
 
 }  // namespace modara

@@ -65,10 +65,10 @@ class UIMainForm final : public UGuiFormWithAd {
   Ref<GamePropsInnerUI> gamePropUI;
   Ref<SwipeGuideUI> guidUi;
   Ref<Button> btnSetting;
-  /// Where the photo screen's hearts were, for the smiles that fly to the leaderboard.
-  std::optional<std::vector<Vec3>> hearts;
   /// Built and shown on the start screen from the third level on, but not on a bonus level.
   Ref<NewThemeUI> newThemeUI;
+  /// Where the photo screen's hearts were, for the smiles that fly to the leaderboard.
+  std::optional<std::vector<Vec3>> hearts;
 
   Tween themeSlide;
   Tween tapPulse;
