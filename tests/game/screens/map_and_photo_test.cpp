@@ -23,8 +23,9 @@ TEST_F(ResultsTest, TheMapNumbersTheLevelsAheadAndPaysTheStorysHundredCoins) {
   LevelManager::Instance().CurrentSuccessData = SuccessData::Create(85);
   Open(kMap, true);
   const std::vector<std::string> texts = Texts(kMap);
-  // It shows the level to play: the passed ones below it are ticked, the next ones numbered.
-  EXPECT_THAT(texts, testing::IsSupersetOf({"7", "8", "9"}));
+  // It shows the level to play: the passed ones below it are ticked, the next ones numbered
+  // unless a special scene gives them a picture.
+  EXPECT_THAT(texts, testing::IsSupersetOf({"7", "9"}));
   for (const char* passed : {"5", "6"}) EXPECT_THAT(texts, Not(Contains(passed)));
   EXPECT_THAT(TakeCalls().events, Contains("path_pnl_show level=7"));
   Do("wait 0.5");

@@ -74,6 +74,8 @@ constexpr Reference kReferences[] = {
     {"Level", "SpecialPlot", "plot scene", Optional},
     {"Title", "LocalizationKey", "UI text"},
     {"ThemeLogic", "NextThemeImageTest2", "picture in UnlockClothes", Optional},
+    {"ThemeLogic", "NextThemeIcon", "sprite of Theme"},
+    {"ThemeLogic", "NextThemeIcon", "sprite of Theme"},
     {"ConnectLevel", "ConnectClothesLeft", "BodyParts.Id"},
     {"ConnectLevel", "ConnectClothesRight", "BodyParts.Id"},
     {"PairLevel", "PairClothes", "asset id"},
