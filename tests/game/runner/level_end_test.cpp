@@ -254,5 +254,26 @@ TEST_F(LevelEndTest, ALostLevelTakesNoPhotoAndOpensTheFailDialogOnceAfterEightSe
   }));
 }
 
+TEST_F(LevelEndTest, ANewLevelCancelsWhatIsLeftOfTheLastEnd) {
+  EnterAtLevel(kLevel);
+  Do("wait 1");
+  GameManager::Instance->LevelEnd({0, 0, 4});
+  Do("wait 1");
+  ASSERT_FLOAT_EQ(Time::Scale(), 1.6f);
+  GameManager::Instance->SwitchLevel();
+  Until([] { return !GameManager::Instance->IsGameEnd(); }, 5, "the next level");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  std::vector<Vec3> start;
+  for (const Ref<Girl>& girl : GameManager::Instance->Players()) {
+    start.push_back(girl->Object().Position());
+  }
+  Do("wait 10");
+  EXPECT_FALSE(playtest::IsOpen(UIFormType::FailDialog));
+  const auto& players = GameManager::Instance->Players();
+  for (size_t i = 0; i < players.size(); ++i) {
+    EXPECT_EQ(players[i]->Object().Position(), start[i]) << "the old line-up moved girl " << i;
+  }
+}
+
 }  // namespace
 }  // namespace modara
