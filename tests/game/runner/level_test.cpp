@@ -180,6 +180,21 @@ TEST_F(LevelTest, AnyGirlCollectsADiamondForFiveButOnlyTheLeaderPicksUpClothes) 
   EXPECT_EQ(manager.GoodCount() + manager.BadCount(), 0);
 }
 
+TEST_F(LevelTest, WithTheNetworkCheckOnAnOfflineDragOnlySaysSo) {
+  StoreSettings(R"({"TEST_DIV_MODARA_NETWORK": 1})");
+  GameManager& manager = Enter(kBeach3);
+  TakeEvents();
+  Do("set network false\n wait 1\n down 270 1100\n move 262 1100\n up\n until open 10004 1");
+  EXPECT_FALSE(manager.IsGameStarted());
+  EXPECT_THAT(Texts(10004), ElementsAre("网络异常，请检查网络连接！"));
+  EXPECT_THAT(TakeEvents(), testing::Not(testing::Contains("main_start_click level=3")));
+
+  Do("set network true\n until closed 10004 3\n wait 0.5\n down 270 1100\n move 262 1100");
+  EXPECT_TRUE(manager.IsGameStarted());
+  EXPECT_THAT(TakeEvents(), testing::Contains("main_start_click level=3"));
+  EXPECT_NE(manager.m_DesireX, 0) << "the same move steers already";
+}
+
 TEST_F(LevelTest, FindingByIndexAndTheGatesPartner) {
   GameManager& manager = Start(kBeach3);
   EXPECT_FALSE(manager.FindClothesByIndex(0)) << "the road comes first with index 0";
