@@ -116,7 +116,9 @@ void GameManager::DoStart() {
 }
 
 void GameManager::SwitchLevel() {
-  Object().GetOrAdd<GC>().UnloadUnusedAssets([this] { DoSwitchLevel(1); });
+  // A bonus level offered between two levels plays in this scene too.
+  Object().GetOrAdd<GC>().UnloadUnusedAssets(
+      [this] { DoSwitchLevel(LevelManager::Instance().isRewardLevel ? 2 : 1); });
 }
 
 void GameManager::DoGC() {
