@@ -193,7 +193,8 @@ void LevelHelper::StrikePose(const Ref<Player>& player, int n, bool partner) {
     return;
   }
   player->ChangePoseAfter(kPoseRounds, kPoseRoundSeconds, [n] {
-    if (GameManager::Instance) GameManager::Instance->GetUIMainForm()->ShowKickList(n);
+    if (!GameManager::Instance) return;
+    if (const Ref<UIMainForm> form = GameManager::Instance->GetUIMainForm()) form->ShowKickList(n);
   });
 }
 
