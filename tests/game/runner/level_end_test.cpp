@@ -111,6 +111,7 @@ TEST_F(LevelEndTest, AWonLevelKeepsItsTimeToTheFrameAndTakesThreeDifferentPhotos
   EXPECT_FLOAT_EQ(Time::Scale(), 1.6f);
 
   const double finish = Time::Scaled();
+  TakeEvents();
   Timeline line;
   std::vector<double> poseChanges;
   int pose = first->LastGoodPoseId();
@@ -173,6 +174,11 @@ TEST_F(LevelEndTest, AWonLevelKeepsItsTimeToTheFrameAndTakesThreeDifferentPhotos
 
   EXPECT_EQ(ProxyManager::UserProxy()->Level(), kLevel + 1);
   EXPECT_EQ(helper.photos->size(), 3);
+  // Every girl opens the picker as her poses end, but it is reported once.
+  const std::vector<std::string> events = TakeEvents();
+  EXPECT_EQ(std::ranges::count_if(
+                events, [](const std::string& e) { return e.starts_with("action_pnl_show"); }),
+            1);
   // Three moments of the girls as they are dressed: each picture differs from the others, and
   // from a blank one.
   std::set<std::string> distinct;
