@@ -141,6 +141,16 @@ TEST_F(StoryTest, TheGuideLeadsThroughTheChatAndTheMapToTheThirdLevel) {
   EXPECT_EQ(ReadProgress().coins, 100);
 }
 
+TEST_F(StoryTest, QuittingDuringTheGuideLeavesItForTheNextStart) {
+  InEarlierRun([this] {
+    EnterAtLevel(2);
+    Do("until open 10020 20\n wait 1");
+  });
+  Launch();
+  Do("enter\n until open 10020 20");
+  EXPECT_EQ(ReadProgress().level, 2);
+}
+
 /// A level whose row names a story dialogue, by the stored level at which it is played.
 struct LevelStory {
   int storedLevel;
