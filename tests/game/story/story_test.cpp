@@ -141,6 +141,28 @@ TEST_F(StoryTest, TheGuideLeadsThroughTheChatAndTheMapToTheThirdLevel) {
   EXPECT_EQ(ReadProgress().coins, 100);
 }
 
+TEST_F(StoryTest, ANewPlayerMeetsTheDirectorAndHerFriendsBetweenTheFirstAndTheThirdLevel) {
+  Launch();
+  Do("enter\n play 1");
+  const int coinsBefore = ReadProgress().coins;
+  TakeEvents();
+  PlayDialogue();
+  PlayChat();
+  TakeTheReward(/*throughTheMap=*/true);
+  EXPECT_EQ(ReadProgress().coins, coinsBefore + 100);
+  const std::vector<std::string> events = TakeEvents();
+  const auto at = [&](std::string_view event) {
+    return std::ranges::find_if(events,
+                                [&](const std::string& e) { return e.starts_with(event); }) -
+           events.begin();
+  };
+  // The guide's end stores the level and opens the chat, whose end opens the map.
+  EXPECT_LT(at("dialog_show themeId=101"), at("level_success level=2"));
+  EXPECT_LT(at("level_success level=2"), at("path_pnl_show"));
+  EXPECT_LT(at("path_pnl_show"), std::ssize(events)) << testing::PrintToString(events);
+  ExpectAStartableLevel(3);
+}
+
 TEST_F(StoryTest, QuittingDuringTheGuideLeavesItForTheNextStart) {
   InEarlierRun([this] {
     EnterAtLevel(2);
