@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "foundation/ui/ui_extension.h"
 #include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
 #include "modes/story/dialog_manager.h"
 #include "modes/story/special_plot_manager.h"
+#include "runner/level/game_manager.h"
 
 namespace modara {
 namespace {
@@ -65,6 +68,9 @@ class StoryTest : public GameTest {
   /// Starts the plot, waits for its end and continues.
   void PlayPlot() {
     Do("until open 10022 20");
+    // The office has let go of them before the plot took them, so the runner stays out of sight.
+    EXPECT_FALSE(RunnerCameraIsOn());
+    EXPECT_FALSE(UIExtension::GetUIForm(kMainForm)->Object().IsActive());
     Tap(kPlot, "OnClickNext");
     Tap(kPlot, "OnClickContinue", 30);
   }
@@ -96,6 +102,11 @@ class StoryTest : public GameTest {
     EXPECT_FALSE(Scenes::IsLoaded(DialogManager::kScene));
     EXPECT_FALSE(DialogManager::IsOpen);
     EXPECT_FALSE(SpecialPlotManager::IsOpen);
+    EXPECT_TRUE(RunnerCameraIsOn());
+  }
+
+  static bool RunnerCameraIsOn() {
+    return GameManager::Instance->MainCamera()->Object().IsActive();
   }
 
  private:
@@ -142,25 +153,26 @@ TEST_F(StoryTest, TheGuideLeadsThroughTheChatAndTheMapToTheThirdLevel) {
 }
 
 TEST_F(StoryTest, ANewPlayerMeetsTheDirectorAndHerFriendsBetweenTheFirstAndTheThirdLevel) {
+  // The bot plays the first level, then taps through the whole story at the second.
   Launch();
   Do("enter\n play 1");
-  const int coinsBefore = ReadProgress().coins;
-  TakeEvents();
-  PlayDialogue();
-  PlayChat();
-  TakeTheReward(/*throughTheMap=*/true);
-  EXPECT_EQ(ReadProgress().coins, coinsBefore + 100);
+  ExpectAStartableLevel(3);
   const std::vector<std::string> events = TakeEvents();
   const auto at = [&](std::string_view event) {
     return std::ranges::find_if(events,
                                 [&](const std::string& e) { return e.starts_with(event); }) -
            events.begin();
   };
-  // The guide's end stores the level and opens the chat, whose end opens the map.
-  EXPECT_LT(at("dialog_show themeId=101"), at("level_success level=2"));
+  // The guide's end stores the level and opens the chat, whose end opens the map, and the map the
+  // story's own reward.
+  EXPECT_LT(at("success_pnl_show level=1"), at("dialog_show themeId=101 id=10101"));
+  EXPECT_LT(at("dialog_show themeId=101 id=10106"), at("level_success level=2"));
   EXPECT_LT(at("level_success level=2"), at("path_pnl_show"));
-  EXPECT_LT(at("path_pnl_show"), std::ssize(events)) << testing::PrintToString(events);
-  ExpectAStartableLevel(3);
+  EXPECT_LT(at("path_pnl_show"), at("success_pnl_show level=2"));
+  const std::string entrance = "dressing_entrance level=2 action=show coins=";
+  ASSERT_LT(at(entrance), std::ssize(events)) << testing::PrintToString(events);
+  const int coinsAtTheGuide = std::stoi(events[at(entrance)].substr(entrance.size()));
+  EXPECT_EQ(ReadProgress().coins, coinsAtTheGuide + 100);
 }
 
 TEST_F(StoryTest, QuittingDuringTheGuideLeavesItForTheNextStart) {
