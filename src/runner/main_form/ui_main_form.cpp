@@ -11,6 +11,7 @@
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_extension.h"
+#include "foundation/ui/widgets/click_widgets.h"
 #include "framework/settings/setting_service.h"
 #include "modes/story/dialog_manager.h"
 #include "runner/level/game_manager.h"
@@ -18,6 +19,8 @@
 #include "runner/main_form/main_ui_dialog.h"
 #include "runner/main_form/score_icons.h"
 #include "runner/main_form/swipe_guide_ui.h"
+#include "screens/debug/debug_handler.h"
+#include "screens/debug/tessary_back_door_ui.h"
 #include "screens/leaderboard/leader_board_ui.h"
 #include "screens/photo/photo_ui.h"
 #include "screens/theme/new_theme_ui.h"
@@ -73,6 +76,9 @@ void UIMainForm::OnOpen(const UserData& userData) {
   UGuiFormWithAd::OnOpen(userData);
   AddEventListener(Constant::Event::UGUIFormOpen, {*this, &UIMainForm::OnFormOpened});
   AddEventListener(Constant::Event::UGUIFormClose, {*this, &UIMainForm::OnFormClosed});
+  DebugHandler& debug = DebugHandler::Instance();
+  gmBtn->Object().SetActive(debug.EnableDebug());
+  debug.OnDebugSwitchChange.Listen(*this, [this](bool on) { gmBtn->Object().SetActive(on); });
   if (GameManager::Instance) GameManager::Instance->SetUIMainForm(this);
   ShowStartScreen();
 }
@@ -81,6 +87,7 @@ void UIMainForm::OnClose(bool isShutdown, const UserData& userData) {
   // The base hides only an ad that it has shown by itself.
   if (!isShutdown) HideNativeAd();
   UGuiFormWithAd::OnClose(isShutdown, userData);
+  DebugHandler::Instance().OnDebugSwitchChange.Forget(*this);
 }
 
 void UIMainForm::ShowStartScreen() {
@@ -108,6 +115,11 @@ void UIMainForm::Init(const std::string& themeKey) {
   themeText->SetText(UiText(themeKey));
   guidUi->Object().SetActive(true);
   themeUI->Object().SetActive(true);
+  UGUIEventListener::Get(themeUI->Object()).onClick = [](SceneObject&) {
+    if (GameManager::Instance && GameManager::Instance->IsGameEnd()) {
+      TessaryBackDoorUI::OnQuickClick();
+    }
+  };
   if (newThemeUI && level >= kFirstLevelWithThemeBar && !LevelManager::Instance().isRewardLevel) {
     newThemeUI->Object().SetActive(true);
     newThemeUI->SetUpUI();
