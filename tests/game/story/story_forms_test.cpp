@@ -121,10 +121,14 @@ class DialogFormTest : public StoryFormsTest {
   DialogFormTest() : StoryFormsTest(kOfficeRows) {}
 };
 
-TEST_F(DialogFormTest, WithoutItsPayloadOrAnyRowsTheFormClosesOnceAndSaysWhy) {
+TEST_F(DialogFormTest, WithoutItsPayloadOrAnyRowsAStoryFormClosesOnceAndSaysWhy) {
   Open(kDialogue);
   EXPECT_FALSE(IsOpen(kDialogue));
-  EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("without the dialogue to play")));
+
+  Open(UIFormType::SpecialPlotUI);
+  EXPECT_FALSE(IsOpen(UIFormType::SpecialPlotUI));
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("without the dialogue to play"),
+                                           testing::HasSubstr("without the name of its plot")));
 
   int finished = 0;
   Open(kDialogue, DialogData{.dialogId = 999, .finishCallBack = [&] { ++finished; }});
