@@ -45,6 +45,7 @@ class ConnectManager final : public GameBaseManager, public InputListener {
 
   const std::vector<Ref<ConnectClothes>>& Pictures() const { return connectClothesList; }
   int CorrectCount() const { return correctCount; }
+  Ref<Camera> MainCamera() const { return mainCamera; }
 
  protected:
   void OnCreate() override;

@@ -54,6 +54,10 @@ void PairClothes::SetToPairPoint(Vec3 point) {
   Object().SetLocalEuler(Vec3(0));
 }
 
+bool PairClothes::IsFree() const {
+  return Object().IsActive() && cRigidbody && !cRigidbody->IsKinematic();
+}
+
 float PairClothes::meshSizeY() const {
   const Ref<MeshVisual> visual = ClothesObject().Get<MeshVisual>();
   return visual && visual->SharedMesh() ? visual->SharedMesh()->LocalBounds().Size().y : 0;

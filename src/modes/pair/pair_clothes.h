@@ -38,6 +38,8 @@ class PairClothes final : public Component {
   /// A point a little below the middle of the garment, where a finger would take it.
   Vec3 guidePoint() const;
   SceneObject& ClothesObject() const;
+  /// Lying in the heap, or falling: neither held, nor in a slot, nor swallowed.
+  bool IsFree() const;
 
  protected:
   void OnCreate() override;

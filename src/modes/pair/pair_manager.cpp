@@ -39,6 +39,8 @@ constexpr float kThrowBackSeconds = 0.5f;
 constexpr float kDragReach = 20;
 /// A garment that has fallen this far below the spawn volume has got out; it is thrown back in.
 constexpr float kLostDepth = 4;
+/// The tray's walls stand between the camera and the heap; the finger reaches through them.
+const LayerMask kTouchable = LayerMask::All().Without(Layer::Named("Tray"));
 
 }  // namespace
 
@@ -139,12 +141,18 @@ Vec3 PairManager::RandomSpawnPoint() const {
 
 Ray PairManager::TouchRay() const { return mainCamera->ScreenPointToRay(Input::PointerPosition()); }
 
+int PairManager::PairCount() const {
+  return curPairLevel ? static_cast<int>(curPairLevel->PairClothes.size()) : 0;
+}
+
+Vec3 PairManager::BoxTop() const { return boxTopPoint->Position(); }
+
 void PairManager::OnMouseDown() {
   if (guideSequence.IsPlaying()) {
     StopGuide();
   }
   if (fallingClothes) return;
-  const std::optional<RayHit> hit = CastRay(TouchRay());
+  const std::optional<RayHit> hit = CastRay(TouchRay(), kTouchable);
   if (!hit || hit->collider->Object().Tag() != SingleClothes::kTag) return;
   const Ref<PairClothes> copy = hit->collider->Object().GetInParents<PairClothes>();
   if (!copy) return;

@@ -43,6 +43,10 @@ class PairManager final : public GameBaseManager, public InputListener {
 
   const std::vector<Ref<PairClothes>>& Pairs() const { return pairs; }
   int CorrectCount() const { return correctCount; }
+  int PairCount() const;
+  Ref<PairClothes> LeftSlot() const { return leftPair; }
+  Vec3 BoxTop() const;
+  Ref<Camera> MainCamera() const { return mainCamera; }
   /// Whether touches are taken.
   bool IsReady() const { return !fallingClothes; }
 
