@@ -36,6 +36,7 @@ constexpr float kGuideFadeSeconds = 0.5f;
 constexpr float kGuideMoveSeconds = 0.5f;
 /// The guide leads from the first picture to this one, its partner on a board of six places.
 constexpr size_t kGuideTarget = 3;
+constexpr float kGuideLift = 0.08f;
 
 }  // namespace
 
@@ -137,8 +138,11 @@ void ConnectManager::ShowGuide() {
   SceneObject& hand = guideHand->Object();
   hand.SetActive(true);
   guideHand->SetColor({1, 1, 1, 0});
-  hand.SetPosition(connectClothesList.front()->Object().Position());
-  const Vec3 target = connectClothesList[kGuideTarget]->Object().Position();
+  // The hand floats a little in front of the pictures, so that they can't hide it.
+  const Vec3 lift = kGuideLift * glm::normalize(mainCamera->Object().Position() -
+                                                connectClothesList.front()->Object().Position());
+  hand.SetPosition(connectClothesList.front()->Object().Position() + lift);
+  const Vec3 target = connectClothesList[kGuideTarget]->Object().Position() + lift;
   guideSequence = Sequence(hand)
                       .Then(TweenAlpha(*guideHand, 1, kGuideFadeSeconds))
                       .Then(TweenMove(hand, target, kGuideMoveSeconds))
