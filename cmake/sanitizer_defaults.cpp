@@ -2,7 +2,9 @@
 
 extern "C" {
 
-const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:swrast_dri.so\n";
+}
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -123,12 +124,12 @@ Image DrawShot(const JsonView& shot, Color background) {
 
   const RenderSystem& system = Systems::Get<RenderSystem>();
   if (shot["camera"] || system.cameras.All().empty()) {
+    // The subjects' own cameras, such as a canvas's, draw over the picture's.
     Camera& camera = AddCamera(shot["camera"], stage.root, subjects, size);
     camera.SetBackground(shot["background"].Or(background));
-    camera.RenderTo(target);
-  } else {
-    system.DrawCameras(target);
+    camera.SetOrder(std::numeric_limits<int>::min());
   }
+  system.DrawCameras(target);
   return target.Read();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/render/mesh_visual.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/object_tweens.h"
 #include "support/engine_test.h"
 #include "support/matchers.h"
 
@@ -213,6 +215,49 @@ TEST_F(PhysicsTest, HullWithNoMeshIsReportedOnce) {
   SceneObject::Create("bare").Add<HullCollider>();
   Step(3);
   EXPECT_THAT(TakeEscapedExceptions(), ElementsAre(HasSubstr("bare")));
+}
+
+/// Keeps a routine, a timer and a tween going, each of which would count if it outlived its object.
+struct Busy : Component {
+  Routine Tick() {
+    for (;;) {
+      co_await Seconds(0.05f);
+      ++*after;
+    }
+  }
+
+  void OnStart() override {
+    StartRoutine(Tick());
+    After(0.3f, [count = after] { ++*count; });
+    TweenMove(Object(), kForward * 0.1f, 1).OnUpdate([count = after] { ++*count; });
+  }
+
+  std::shared_ptr<int> after = std::make_shared<int>();
+};
+
+TEST_F(PhysicsTest, UnloadingASceneEndsEverythingThatItsObjectsHadRunning) {
+  WriteAsset("Stage.vantis", R"({"children": [{"name": "mark"}]})");
+  Scenes::LoadAsync("Stage");
+  RunFrames(1);
+  Scenes::SetActive("Stage");
+  Floor();
+  Witness& gate = Trigger("gate", {9, 0, 0});
+  const std::shared_ptr<int> count = Walker().Add<Busy>().after;
+  int entered = 0;
+  gate.onEnter = [&entered] {
+    ++entered;
+    EXPECT_TRUE(Scenes::Unload("Stage"));
+  };
+  Step(10);
+  EXPECT_GT(*count, 0);
+  gate.Object().SetPosition(kUp);
+  Step(3);
+  ASSERT_EQ(entered, 1);
+
+  const int atUnload = *count;
+  Step(40);
+  EXPECT_FALSE(Scenes::Find("mark"));
+  EXPECT_EQ(*count, atUnload);
 }
 
 }  // namespace
