@@ -10,7 +10,9 @@
 #include "foundation/data/proxies/item_proxy.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/data/tables/tables.h"
+#include "foundation/util/event_manager.h"
 #include "foundation/util/time_util.h"
+#include "runner/ending/level_helper.h"
 #include "runner/main_form/pose_offer.h"
 
 namespace modara {
@@ -36,7 +38,16 @@ void GamePropsInnerUI::OnInit(const UserData& userData) {
   slotList.Init(temp, grid->Object(), /*hideTemplate=*/true);
 }
 
-void GamePropsInnerUI::OnOpen(const UserData&) { RefreshUI(); }
+void GamePropsInnerUI::OnOpen(const UserData&) {
+  EventManager::Instance().AddEventListener(Constant::Event::GamePropChange,
+                                            {*this, &GamePropsInnerUI::OnGamePropChange});
+  RefreshUI();
+}
+
+void GamePropsInnerUI::OnClose(const UserData&) {
+  EventManager::Instance().RemoveEventListener(Constant::Event::GamePropChange,
+                                               {*this, &GamePropsInnerUI::OnGamePropChange});
+}
 
 void GamePropsInnerUI::ShowKickList(int peopleCnt) {
   PeopleCnt = peopleCnt;
@@ -98,6 +109,9 @@ void GamePropsInnerUI::Choose(int id) {
 
 void GamePropsInnerUI::SendPlaySettlementAni(int id) {
   if (std::exchange(isSended, true)) return;
+  if (const DRCombinatePose* pose = TableOf<DRCombinatePose>().Find(id)) {
+    LevelHelper::Instance().SelectTeamPose(*pose);
+  }
   Log::Info(" Selected AniId ={}", id);
   Object().SetActive(false);
 }

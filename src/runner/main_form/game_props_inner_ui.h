@@ -8,6 +8,7 @@
 
 namespace modara {
 
+class EventArgs;
 class UiRect;
 
 /// The pose picker of a won level. It hands one group pose to the level's end: the one that the
@@ -17,6 +18,7 @@ class GamePropsInnerUI final : public InnerForm {
   void Describe(Fields& fields) override;
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
 
   /// Shows it with a fresh offer and a full countdown.
   void ShowKickList(int peopleCnt);
@@ -28,6 +30,7 @@ class GamePropsInnerUI final : public InnerForm {
  private:
   void OnFrame() override;
   void Choose(int id);
+  void OnGamePropChange(const EventArgs&) {}
 
   /// The length of the countdown, and what is left of it, in scaled seconds.
   float Toggle = 3;

@@ -11,6 +11,7 @@
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_extension.h"
 #include "framework/settings/setting_service.h"
+#include "runner/level/game_manager.h"
 #include "runner/main_form/game_props_inner_ui.h"
 #include "runner/main_form/main_ui_dialog.h"
 #include "runner/main_form/swipe_guide_ui.h"
@@ -59,6 +60,7 @@ void UIMainForm::OnInit(const UserData& userData) {
 void UIMainForm::OnOpen(const UserData& userData) {
   UGuiFormWithAd::OnOpen(userData);
   AddEventListener(Constant::Event::UGUIFormClose, {*this, &UIMainForm::OnFormClosed});
+  if (GameManager::Instance) GameManager::Instance->SetUIMainForm(this);
   ShowStartScreen();
 }
 
@@ -122,6 +124,8 @@ void UIMainForm::AskForFirstTap() {
   guidUi->Object().SetActive(false);
   themeUI->Object().SetActive(false);
   tapPulse = PulseHint(*ToptoContinue->Children().front());
+  // The first level starts when its dialogue ends, not with a drag.
+  if (GameManager::Instance) GameManager::Instance->SetIsRegister(false);
 }
 
 void UIMainForm::TapTocontinue() {
@@ -135,7 +139,10 @@ void UIMainForm::TapTocontinue() {
   btnSetting->Object().SetActive(true);
 }
 
-void UIMainForm::DialogFinish(int /*selectIdx*/) { themeUI->Object().SetActive(true); }
+void UIMainForm::DialogFinish(int /*selectIdx*/) {
+  themeUI->Object().SetActive(true);
+  if (GameManager::Instance) GameManager::Instance->ChangeDrLevel();
+}
 
 void UIMainForm::OnClickScene(const std::string& scene) {
   ProcedureBase::Current().SwitchScene(scene);

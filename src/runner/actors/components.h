@@ -1,0 +1,7 @@
+#pragma once
+
+namespace modara {
+
+void AddActorComponents();
+
+}  // namespace modara
