@@ -10,9 +10,13 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "flow/level_manager.h"
+#include "foundation/data/rows/app_rows.h"
+#include "foundation/data/rows/clothes_rows.h"
+#include "foundation/data/tables/tables.h"
 #include "foundation/ui/transform_utility.h"
 #include "foundation/ui/ui_extension.h"
 #include "foundation/util/c_utility.h"
+#include "runner/actors/player.h"
 #include "runner/input/easy_input.h"
 #include "runner/pools/pool_prefab_base.h"
 #include "runner/pools/prefab_pool_manager.h"
@@ -43,15 +47,8 @@ void ChooseClothesManager::OnDestroy() {
 
 void ChooseClothesManager::Clear() {
   m_target = nullptr;
-  if (m_player) {
-    const Ref<PoolPrefabBase> pooled = m_player->Get<PoolPrefabBase>();
-    if (pooled && m_prefabPool) {
-      m_prefabPool->Despawn(pooled);
-    } else {
-      m_player->Destroy();
-    }
-    m_player = nullptr;
-  }
+  if (m_player && m_prefabPool) m_prefabPool->Despawn(m_player->Get<PoolPrefabBase>());
+  m_player = nullptr;
   CUtility::Mono::DestoryCollectionMono(m_clothes);
 }
 
@@ -59,16 +56,12 @@ void ChooseClothesManager::SwitchLevel() {
   GameBaseManager::SwitchLevel();
   Clear();
 
-  // The girl comes from her pool when she has one, else as a copy of her template.
-  if (const Ref<PoolPrefabBase> pooled =
-          m_prefabPool ? m_prefabPool->Spawn(kModelAssetId) : nullptr) {
-    m_player = pooled->Object();
-    m_player->SetParent(Object(), Keep::LocalPose);
-  } else {
-    m_player = CUtility::Mono::Instantiate(UIExtension::LoadAssetSync<SceneObject>(kModelAssetId),
-                                           Object());
-  }
-  if (!m_player) throw Error("The choose-clothes model {} doesn't exist.", kModelAssetId);
+  Player& model = m_prefabPool->Spawn<Player>(kModelAssetId);
+  m_player = model.Object();
+  m_player->SetParent(Object(), Keep::LocalPose);
+  // She wears the first girl's outfit, and stands still.
+  const std::vector<const DRPlayer*> girls = TableOf<DRPlayer>().All();
+  if (!girls.empty()) model.Init(*girls.front(), 0, false, false);
   m_player->SetPosition(Vec3(0));
 
   const Ref<ChooseClothes> prop = UIExtension::LoadAssetSync<ChooseClothes>(kPropAssetId);

@@ -86,7 +86,9 @@ void DressRoomManager::OnCreate() {
   poolManager = PrefabPoolManager::Instance;
   EasyInput::Instance().Register(this);
   // The furniture shows only once it is owned.
-  for (const Ref<SceneObject>& piece : DressingObectsRoot->Children()) piece->SetActive(false);
+  for (const DRDressingRoomObjects* row : ProxyManager::ShopProxy()->dressingTable.All()) {
+    if (const Ref<SceneObject> piece = DressingObectsRoot->Find(row->Item)) piece->SetActive(false);
+  }
   InitObjects();
   InitClothes();
 }

@@ -119,9 +119,9 @@ void DressingRoomUI::Describe(Fields& fields) {
 void DressingRoomUI::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
   unlockButtons.clear();
+  RefreshUnlockButtons();
   // A visit that was left during an unlock show left the buttons hidden.
   ShowButtons(true);
-  RefreshUnlockButtons();
   AddEventListener(Constant::Event::CurrencyChange, {*this, &DressingRoomUI::OnCurrencyChange});
   TLog::Add("dressingroom_show");
 }
@@ -148,9 +148,13 @@ void DressingRoomUI::RefreshUnlockButtons() {
       if (self && self->IsOpen()) self->RefreshUnlockButtons();
     };
   }
+  // A room that has everything has no tray to show.
+  if (unlockButtons.empty()) btnsLayoutGroup->SetActive(false);
 }
 
-void DressingRoomUI::ShowButtons(bool show) { btnsLayoutGroup->SetActive(show); }
+void DressingRoomUI::ShowButtons(bool show) {
+  btnsLayoutGroup->SetActive(show && !unlockButtons.empty());
+}
 
 void DressingRoomUI::OnClickClose() {
   TLog::Add("dressingroom_back_btn_click");
