@@ -177,8 +177,10 @@ void DressRoomManager::ClearClothes() {
 
 int DressRoomManager::ShownCount() const {
   int count = 0;
-  for (const Ref<SceneObject>& piece : DressingObectsRoot->Children())
-    count += piece->IsActiveSelf();
+  for (const DRDressingRoomObjects* row : ProxyManager::ShopProxy()->dressingTable.All()) {
+    const Ref<SceneObject> piece = DressingObectsRoot->Find(row->Item);
+    count += piece && piece->IsActiveSelf();
+  }
   return count;
 }
 

@@ -47,6 +47,7 @@ class DressRoomManager final : public Component, public InputListener {
   bool IsMovingCamera() const { return movingCamera; }
   int ShownCount() const;
   Ref<modara::Camera> MainCamera() const { return mainCamera; }
+  Ref<SceneObject> ObjectsRoot() const { return DressingObectsRoot; }
 
  protected:
   void OnCreate() override;
