@@ -118,7 +118,6 @@ void DressingRoomUI::Describe(Fields& fields) {
 
 void DressingRoomUI::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
-  unlockButtons.clear();
   RefreshUnlockButtons();
   // A visit that was left during an unlock show left the buttons hidden.
   ShowButtons(true);
@@ -129,6 +128,8 @@ void DressingRoomUI::OnOpen(const UserData& userData) {
 void DressingRoomUI::OnClose(bool isShutdown, const UserData& userData) {
   UGuiForm::OnClose(isShutdown, userData);
   RemoveEventListener(Constant::Event::CurrencyChange);
+  // The form is kept for the next visit, and however the room was left, its buttons go with it.
+  CUtility::Mono::DestoryCollectionMono(unlockButtons);
 }
 
 void DressingRoomUI::OnCurrencyChange(const EventArgs&) { RefreshUnlockButtons(); }
