@@ -57,10 +57,10 @@ void MapItemUI::Refresh(int index) {
     if (UserProxy::GetLevelType(entry) == SceneType::Dress) {
       const DRLevel* row = user.DressLevelTable.Find(UserProxy::LevelId(entry));
       // A scene without a picture of its own keeps the number.
-      const Sprite picture = row && !IsNumber(row->SpecialPlot)
-                                 ? SpriteAtlasManager::Instance().GetSprite(AtlasID::Map,
-                                                                            row->SpecialPlot)
-                                 : Sprite();
+      const Sprite picture =
+          row && !IsNumber(row->SpecialPlot)
+              ? SpriteAtlasManager::Instance().GetSprite(AtlasID::Map, row->SpecialPlot)
+              : Sprite();
       if (picture) {
         special = true;
         specialSlotImage->SetSprite(picture);

@@ -185,7 +185,7 @@ void SuccessDialog::AddCurrency(float currency) {
 void SuccessDialog::CheckUnlockState() {
   const UserProxy& user = *ProxyManager::UserProxy();
   const std::optional<ThemePlace> place =
-      FindFinishedTheme(user.ThemeLogicTable, LevelEnd::StoredLevel() - 1);
+      FindFinishedTheme(user.ThemeLogicTable.All(), LevelEnd::StoredLevel() - 1);
   if (place) {
     indexInCurrentTheme = place->index;
     unlockClothes = place->IsLast();
@@ -243,18 +243,17 @@ void SuccessDialog::OnClickAdsButton() {
       });
 }
 
-void SuccessDialog::onCloseClcik() {
-  const float coins = currencyValue;
-  Close();
-  AddCurrency(coins);
-  TLog::Add("success_close_btn_click", {{"level", LevelEnd::EntryId()}});
-}
+void SuccessDialog::onCloseClcik() { TakePlainCoins("success_close_btn_click"); }
 
-void SuccessDialog::OnClickDefault() {
+void SuccessDialog::OnClickDefault() { TakePlainCoins("success_thanks_btn_click"); }
+
+void SuccessDialog::TakePlainCoins(std::string_view clickEvent) {
   const float coins = currencyValue;
+  // Closing moves the sequence on, and the click belongs to the level that was won.
+  const int level = LevelEnd::EntryId();
   Close();
   AddCurrency(coins);
-  TLog::Add("success_thanks_btn_click", {{"level", LevelEnd::EntryId()}});
+  TLog::Add(clickEvent, {{"level", level}});
 }
 
 void SuccessDialog::OnNativeAdShow() {

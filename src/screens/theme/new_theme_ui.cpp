@@ -17,7 +17,8 @@ void NewThemeUI::Describe(Fields& fields) {
 
 const DRThemeLogic* NewThemeUI::GetCurrentThemeLogic() {
   const UserProxy& user = *ProxyManager::UserProxy();
-  const std::optional<ThemePlace> place = FindCurrentTheme(user.ThemeLogicTable, user.Level());
+  const std::optional<ThemePlace> place =
+      FindCurrentTheme(user.ThemeLogicTable.All(), user.Level());
   if (!place) return nullptr;
   indexInCurrentTheme = place->index;
   levelCount = place->levelCount;

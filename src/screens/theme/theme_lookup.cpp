@@ -4,10 +4,11 @@
 
 namespace modara {
 
-std::optional<ThemePlace> FindFinishedTheme(const DataTable<DRThemeLogic>& table, int level) {
+std::optional<ThemePlace> FindFinishedTheme(const std::vector<const DRThemeLogic*>& rows,
+                                            int level) {
   if (level < 1) return std::nullopt;
   int64_t total = 0;
-  for (const DRThemeLogic* row : table.All()) {
+  for (const DRThemeLogic* row : rows) {
     const int count = DRThemeLogicExtension::GetLevelCount(*row);
     if (count < 0) return std::nullopt;
     if (level <= total + count) {
@@ -18,8 +19,8 @@ std::optional<ThemePlace> FindFinishedTheme(const DataTable<DRThemeLogic>& table
   return std::nullopt;
 }
 
-std::optional<ThemePlace> FindCurrentTheme(const DataTable<DRThemeLogic>& table, int level) {
-  const std::vector<const DRThemeLogic*> rows = table.All();
+std::optional<ThemePlace> FindCurrentTheme(const std::vector<const DRThemeLogic*>& rows,
+                                           int level) {
   int64_t lap = 0;
   for (const DRThemeLogic* row : rows) lap += DRThemeLogicExtension::GetLevelCount(*row);
   // Without this the walk would never reach the level.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/tables/data_table.h"
+#include <vector>
 
 namespace modara {
 
@@ -20,12 +20,14 @@ struct ThemePlace {
   bool IsLast() const { return index + 1 == levelCount; }
 };
 
-/// The theme of a level that has been won. The rows are read once, in table order, and a negative
-/// level count ends them; a level past them, or below 1, has no theme.
-std::optional<ThemePlace> FindFinishedTheme(const DataTable<DRThemeLogic>& table, int level);
+/// The theme of a level that has been won, among the theme rows in table order. The rows are read
+/// once, in table order, and a negative level count ends them; a level past them, or below 1, has
+/// no theme.
+std::optional<ThemePlace> FindFinishedTheme(const std::vector<const DRThemeLogic*>& rows,
+                                            int level);
 
 /// The theme of the level to play. The themes repeat after the last row; a table whose rows add up
 /// to no level at all has no theme for any level, nor has a level below 1.
-std::optional<ThemePlace> FindCurrentTheme(const DataTable<DRThemeLogic>& table, int level);
+std::optional<ThemePlace> FindCurrentTheme(const std::vector<const DRThemeLogic*>& rows, int level);
 
 }  // namespace modara
