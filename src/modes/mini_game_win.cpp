@@ -6,6 +6,7 @@
 #include "foundation/ui/payloads/success_data.h"
 #include "foundation/ui/ui_extension.h"
 #include "foundation/ui/ui_form_type.h"
+#include "runner/ending/level_helper.h"
 
 namespace modara {
 
@@ -14,9 +15,13 @@ void MiniGameWin::Advance() {
   LevelManager::Instance().CurrentSuccessData = SuccessData::Create(kCoins);
 }
 
-void MiniGameWin::OpenSuccessDialog() {
-  // The interstitial position of the mini-games shows no ad, so the dialog follows at once.
-  UIExtension::OpenUIForm(UIFormType::SuccessDialog, LevelManager::Instance().CurrentSuccessData);
+void MiniGameWin::OpenSuccessDialog(std::function<void()> beforeOpening) {
+  // The mini-games' place for an interstitial shows none, so the dialog follows at once.
+  LevelHelper::ShowInterstitialAD(InterstitialPos::Experiment1, [beforeOpening =
+                                                                     std::move(beforeOpening)] {
+    if (beforeOpening) beforeOpening();
+    UIExtension::OpenUIForm(UIFormType::SuccessDialog, LevelManager::Instance().CurrentSuccessData);
+  });
 }
 
 }  // namespace modara

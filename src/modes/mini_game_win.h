@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace modara {
 
 /// How a won pair or connect level ends: the level rises by one, the level is worth `kCoins`, and
@@ -9,8 +11,9 @@ struct MiniGameWin {
 
   /// Raises the level and makes the reward.
   static void Advance();
-  /// Opens the success dialog with the reward, queued behind any dialog that shows.
-  static void OpenSuccessDialog();
+  /// Passes the interstitial gate, then runs `beforeOpening` and opens the success dialog with the
+  /// reward, queued behind any dialog that shows.
+  static void OpenSuccessDialog(std::function<void()> beforeOpening = {});
 };
 
 }  // namespace modara

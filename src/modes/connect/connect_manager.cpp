@@ -230,8 +230,7 @@ void ConnectManager::CheckSuccess() {
     otherGameUI->SetProgress(static_cast<float>(correctCount) /
                              (static_cast<float>(connectClothesList.size()) / 2));
   if (correctCount < pairCount) return;
-  MiniGameWin::Advance();
-  MiniGameWin::OpenSuccessDialog();
+  MiniGameWin::OpenSuccessDialog([] { MiniGameWin::Advance(); });
 }
 
 }  // namespace modara
