@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "flow/main_controller.h"
 #include "foundation/data/proxies/proxy_manager.h"
@@ -107,6 +108,47 @@ TEST_F(PairTest, ALaterLevelShowsNoGuideAndTakesTouchesAtOnce) {
   Do("wait 3");
   EXPECT_FALSE(playtest::FindTouchable(kHud, "guideHand"));
   EXPECT_THAT(Texts(kHud), Contains("Level 14"));
+}
+
+class ConnectTest : public GameTest {
+ protected:
+  static Vec2 OnScreen(const ConnectClothes& picture) {
+    return Vec2(ConnectManager::Instance->MainCamera()->WorldToScreen(picture.Object().Position()));
+  }
+
+  /// A line from one picture to another, or to the picture itself.
+  void Draw(const ConnectClothes& from, const ConnectClothes& to) {
+    Player().Drag(OnScreen(from), OnScreen(to), 0.3);
+    Do("wait 0.4");
+  }
+};
+
+TEST_F(ConnectTest, OnlyALineBetweenPartnersStaysAndItsPicturesAreDoneWith) {
+  StoreSettings(R"({"kCONNECT_GUIDE_SHOWN": true})");
+  EnterAtLevel(9);
+  const Ref<ConnectManager> connect = ConnectManager::Instance;
+  ASSERT_TRUE(connect);
+  const std::vector<Ref<ConnectClothes>> pictures = connect->Pictures();
+  ASSERT_EQ(pictures.size(), 6u);
+  // The first half holds pair 0, 1 and 2 in order; so does the second.
+  const ConnectClothes &hat = *pictures[0], &top = *pictures[1], &partner = *pictures[3];
+  ASSERT_TRUE(hat.CheckConnect(partner));
+
+  Draw(hat, hat);
+  Draw(hat, *pictures[4]);
+  EXPECT_EQ(connect->CorrectCount(), 0);
+  EXPECT_FALSE(hat.isChecked);
+
+  Draw(hat, partner);
+  EXPECT_EQ(connect->CorrectCount(), 1);
+  EXPECT_TRUE(hat.isChecked && partner.isChecked);
+  EXPECT_THAT(Texts(kHud), Contains("33%"));
+
+  // A joined picture neither starts nor ends another line.
+  Draw(partner, *pictures[4]);
+  Draw(top, hat);
+  EXPECT_EQ(connect->CorrectCount(), 1);
+  EXPECT_FALSE(top.isChecked);
 }
 
 }  // namespace
