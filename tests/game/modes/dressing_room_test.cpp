@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "flow/level_manager.h"
 #include "flow/main_controller.h"
@@ -157,6 +158,20 @@ TEST_F(DressingRoomTest, TheLevelFillsTheOwnedSlotsAndThePiecesGoBackToTheirPool
   Tap(kRoom, "OnClickClose");
   Do("until closed 10019 5\n wait 1");
   EXPECT_EQ(PrefabPoolManager::Instance->GetUsedCount(), usedBefore);
+}
+
+TEST_F(DressingRoomTest, TheDraggedCameraGlidesBackInsideItsBounds) {
+  EnterAtLevel(kPairLevel);
+  EnterRoom();
+  const SceneObject& camera = DressRoomManager::Instance->MainCamera()->Object();
+  const float home = camera.LocalPosition().x;
+  Player().Down({100, 600});
+  for (float x = 150; x <= 1000; x += 50) Player().Move({x, 600});
+  const float dragged = camera.LocalPosition().x;
+  EXPECT_LT(dragged, home - 2.5f) << "a drag to the right looks to the left, past the bounds";
+  Player().Up();
+  Do("wait 2");
+  EXPECT_NEAR(camera.LocalPosition().x, -2.2f, 0.01f);
 }
 
 }  // namespace
