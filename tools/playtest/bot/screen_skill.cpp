@@ -23,9 +23,6 @@ struct WayOn {
 constexpr WayOn kWaysOn[] = {
     {UIFormType::LaunchUI, "btnOK"},
     {UIFormType::LaunchUI, "OnPlayButton"},
-    // The result dialogs, declined.
-    {UIFormType::SuccessDialog, "OnClickDefault"},
-    {UIFormType::UnlockClothesDialog, "OnClickClose"},
     {UIFormType::UIMainForm, "TapTocontinue"},
     // The first reply of the first level's dialogue.
     {UIFormType::UIMainForm, "nodeTemp"},
