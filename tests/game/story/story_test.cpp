@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "foundation/data/game_types.h"
 #include "foundation/ui/ui_extension.h"
 #include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
@@ -92,17 +93,23 @@ class StoryTest : public GameTest {
     }
   }
 
-  /// The next level waits for its start: the story has given back the main form, and no story form
-  /// or scene is left.
+  /// The next level waits for its start, in the runner scene or in the mini-game that follows: the
+  /// story has given back the main form and the camera, and no story form or scene is left.
   void ExpectAStartableLevel(int level) {
-    Until([] { return FindTouchable(kMainForm, "OnBtnSetting").has_value(); }, kStepLimit,
-          "the start screen");
+    Until(
+        [] {
+          return FindTouchable(kMainForm, "OnBtnSetting").has_value() ||
+                 IsOpen(UIFormType::OtherGameUI);
+        },
+        kStepLimit, "the start of the next level");
     EXPECT_EQ(ReadProgress().level, level);
     for (const int form : {kDialogue, kChat, kPlot}) EXPECT_FALSE(IsOpen(form)) << form;
     EXPECT_FALSE(Scenes::IsLoaded(DialogManager::kScene));
     EXPECT_FALSE(DialogManager::IsOpen);
     EXPECT_FALSE(SpecialPlotManager::IsOpen);
-    EXPECT_TRUE(RunnerCameraIsOn());
+    if (GameManager::Instance) {
+      EXPECT_TRUE(RunnerCameraIsOn());
+    }
   }
 
   static bool RunnerCameraIsOn() {
@@ -191,6 +198,8 @@ struct LevelStory {
   int theme;
   const char* plot;
   const char* firstLine;
+  /// The next entry is a mini-game, so the runner scene goes as the story ends.
+  bool sceneChangeFollows = false;
 };
 
 class LevelStoryTest : public StoryTest, public testing::WithParamInterface<LevelStory> {};
@@ -209,10 +218,12 @@ TEST_P(LevelStoryTest, PlaysAfterThePhotosAndEndsAtTheNextLevel) {
   TakeTheReward(/*throughTheMap=*/true);
   ExpectAStartableLevel(story.storedLevel + 1);
   EXPECT_FALSE(Scenes::IsLoaded(SpecialPlotManager::ScenePath(story.plot)));
+  EXPECT_EQ(ReadProgress().scene != static_cast<int>(SceneType::Dress), story.sceneChangeFollows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryOne, LevelStoryTest,
+    // The beach completes its theme, so the new clothes come between the reward and the next level.
     testing::Values(
         LevelStory{5, 203, "Beach",
                    "Mia, pack your sunglasses. The swimwear shoot moves to the beach tomorrow."},
@@ -220,10 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
             7, 201, "",
             "Our city campaign went live this morning, Mia. The phones haven't stopped ringing."},
         LevelStory{8, 204, "Hike",
-                   "Team spirit time, Mia! Our yearly hike to the hilltop view is on Saturday."},
+                   "Team spirit time, Mia! Our yearly hike to the hilltop view is on Saturday.",
+                   true},
         LevelStory{
             13, 202, "",
-            "The campus look book is a hit. Even the professors are wearing varsity jackets."},
+            "The campus look book is a hit. Even the professors are wearing varsity jackets.",
+            true},
         LevelStory{17, 205, "",
                    "The winter collection sold out in a day, Mia. Nobody has ever done that here."},
         LevelStory{21, 206, "Rooftop",
