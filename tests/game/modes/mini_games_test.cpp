@@ -123,6 +123,21 @@ class ConnectTest : public GameTest {
   }
 };
 
+TEST_F(ConnectTest, TheFirstLevelGuidesUntilTheFirstTouchAndLaterOnesDoNot) {
+  EnterAtLevel(9);
+  ASSERT_TRUE(ConnectManager::Instance);
+  const SceneObject& hand = *ConnectManager::Instance->Object().Find("guideHand");
+  Do("wait 0.2");
+  EXPECT_TRUE(hand.IsActive());
+  EXPECT_TRUE(GameEntry::Setting->GetBool(ConnectManager::kCONNECT_GUIDE_SHOWN));
+  Player().Tap(OnScreen(*ConnectManager::Instance->Pictures()[2]));
+  EXPECT_FALSE(hand.IsActive());
+
+  // The next connect level in the same scene finds the guide seen.
+  ConnectManager::Instance->SwitchLevel();
+  EXPECT_FALSE(hand.IsActive());
+}
+
 TEST_F(ConnectTest, OnlyALineBetweenPartnersStaysAndItsPicturesAreDoneWith) {
   StoreSettings(R"({"kCONNECT_GUIDE_SHOWN": true})");
   EnterAtLevel(9);
