@@ -4,7 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ray_cast.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
