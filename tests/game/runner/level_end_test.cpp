@@ -223,5 +223,57 @@ TEST_F(LevelEndTest, AFailedAdKeepsTheCountdownWaitingUntilAnOwnedPoseIsTapped) 
   }
 }
 
+TEST_F(LevelEndTest, ALostLevelTakesNoPhotoAndOpensTheFailDialogOnceAfterEightSeconds) {
+  EnterAtLevel(kLevel);
+  // Nothing was picked up on this layout, where only good clothes win: the finish right away.
+  Do("wait 1");
+  GameManager::Instance->LevelEnd({0, 0, 4});
+  ASSERT_EQ(GameManager::Instance->GoodCount(), 0);
+  const double finish = Time::Scaled();
+  int openings = 0;
+  bool wasOpen = false;
+  double opened = -1;
+  Until(
+      [&] {
+        const bool open = playtest::IsOpen(UIFormType::FailDialog);
+        if (open && !wasOpen && ++openings == 1) opened = Time::Scaled() - finish;
+        wasOpen = open;
+        EXPECT_FALSE(Picker()->Object().IsActiveSelf());
+        return Time::Scaled() - finish > 11;
+      },
+      15, "three seconds past the fail dialog");
+  EXPECT_EQ(openings, 1);
+  // The dialog takes a frame or two to load after it is asked for.
+  EXPECT_THAT(opened, DoubleNear(8.0 + 2 * kFrame, 3 * kFrame));
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(LevelHelper::Instance().photos->empty());
+  EXPECT_EQ(ProxyManager::UserProxy()->Level(), kLevel);
+  EXPECT_TRUE(AllOf([](const Girl& girl) {
+    return girl.CurrentMotion() == PlayerMotion::hateRight ||
+           girl.CurrentMotion() == PlayerMotion::hateLeft;
+  }));
+}
+
+TEST_F(LevelEndTest, ANewLevelCancelsWhatIsLeftOfTheLastEnd) {
+  EnterAtLevel(kLevel);
+  Do("wait 1");
+  GameManager::Instance->LevelEnd({0, 0, 4});
+  Do("wait 1");
+  ASSERT_FLOAT_EQ(Time::Scale(), 1.6f);
+  GameManager::Instance->SwitchLevel();
+  Until([] { return !GameManager::Instance->IsGameEnd(); }, 5, "the next level");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  std::vector<Vec3> start;
+  for (const Ref<Girl>& girl : GameManager::Instance->Players()) {
+    start.push_back(girl->Object().Position());
+  }
+  Do("wait 10");
+  EXPECT_FALSE(playtest::IsOpen(UIFormType::FailDialog));
+  const auto& players = GameManager::Instance->Players();
+  for (size_t i = 0; i < players.size(); ++i) {
+    EXPECT_EQ(players[i]->Object().Position(), start[i]) << "the old line-up moved girl " << i;
+  }
+}
+
 }  // namespace
 }  // namespace modara
