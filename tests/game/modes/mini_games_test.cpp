@@ -33,11 +33,11 @@ struct Place {
 };
 
 constexpr Place kPlaces[] = {
-    {4, SceneType::Pair, SceneType::Dress},     {14, SceneType::Pair, SceneType::Dress},
-    {19, SceneType::Connect, SceneType::Dress}, {24, SceneType::Pair, SceneType::Dress},
-    {29, SceneType::Connect, SceneType::Dress}, {31, SceneType::Pair, SceneType::Pair},
-    {32, SceneType::Pair, SceneType::Connect},  {33, SceneType::Connect, SceneType::Connect},
-    {34, SceneType::Connect, SceneType::Dress},
+    {4, SceneType::Pair, SceneType::Dress},       {9, SceneType::Connect, SceneType::Dress},
+    {14, SceneType::Pair, SceneType::Dress},      {19, SceneType::Connect, SceneType::Dress},
+    {24, SceneType::Pair, SceneType::Dress},      {29, SceneType::Connect, SceneType::Dress},
+    {31, SceneType::Pair, SceneType::Pair},       {32, SceneType::Pair, SceneType::Connect},
+    {33, SceneType::Connect, SceneType::Connect}, {34, SceneType::Connect, SceneType::Dress},
 };
 
 class MiniGamesTest : public GameTest,
