@@ -7,8 +7,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
+#include "flow/level_manager.h"
 #include "foundation/data/proxies/proxy_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
+#include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
 #include "runner/actors/player.h"
 #include "runner/ending/level_helper.h"
@@ -193,6 +195,19 @@ TEST_F(LevelTest, WithTheNetworkCheckOnAnOfflineDragOnlySaysSo) {
   EXPECT_TRUE(manager.IsGameStarted());
   EXPECT_THAT(TakeEvents(), testing::Contains("main_start_click level=3"));
   EXPECT_NE(manager.m_DesireX, 0) << "the same move steers already";
+}
+
+TEST_F(LevelTest, ABonusLevelPlaysTheChosenRewardRowAndLeavesTheStoredLevel) {
+  GameManager& manager = Enter(kBeach4);
+  LevelManager::Instance().SwitchRewardLevel(1);
+  Until([&] { return manager.LevelType() == 2 && manager.FirstPlayer(); }, 5, "the bonus level");
+  EXPECT_EQ(manager.CurrentDRLevel().Id, ProxyManager::UserProxy()->levelsForReward[1]->Id);
+  Do("wait 1\n down 270 1100\n move 262 1100\n up\n wait 1");
+  manager.PlayFace(nullptr, ClothesCleanType::Good, ClothesType::Suit);
+  manager.LevelEnd(manager.FirstPlayer()->Object().Position() + Vec3{0, 0, 2.5f});
+  Tap(UIFormType::UIMainForm, "temp", 20);
+  Until([] { return playtest::IsOpen(UIFormType::PhotoUI); }, 20, "the photos");
+  EXPECT_EQ(ProxyManager::UserProxy()->Level(), kBeach4);
 }
 
 TEST_F(LevelTest, FindingByIndexAndTheGatesPartner) {
