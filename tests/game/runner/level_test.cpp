@@ -210,6 +210,25 @@ TEST_F(LevelTest, ABonusLevelPlaysTheChosenRewardRowAndLeavesTheStoredLevel) {
   EXPECT_EQ(ProxyManager::UserProxy()->Level(), kBeach4);
 }
 
+TEST_F(LevelTest, WithGateClothesOnAGateShowsItsThirdOrOnlyPickUp) {
+  StoreSettings(R"({"TEST_DIV_GATE_CLOTHES": 1})");
+  GameManager& manager = Enter(kCampus4);
+  const std::vector<Ref<Gate>> gates = All<Gate>(manager);
+  const auto shown = [](const Gate& gate) {
+    std::vector<bool> active;
+    for (const Ref<FlatClothes>& clothes : gate.ContainClothes())
+      active.push_back(clothes->Object().IsActiveSelf());
+    return active;
+  };
+  // The first pair holds three and one, the second two and one.
+  EXPECT_THAT(shown(*gates[0]), ElementsAre(false, false, true));
+  EXPECT_THAT(shown(*gates[1]), ElementsAre(true));
+  EXPECT_THAT(shown(*gates[2]), ElementsAre(false, false));
+  const SceneObject& third = gates[0]->ContainClothes()[2]->Object();
+  EXPECT_NEAR(third.Position().x, gates[0]->Object().Position().x, 1e-4f);
+  EXPECT_NEAR(third.LocalScale().x, 1.5f, 1e-4f);
+}
+
 TEST_F(LevelTest, FindingByIndexAndTheGatesPartner) {
   GameManager& manager = Start(kBeach3);
   EXPECT_FALSE(manager.FindClothesByIndex(0)) << "the road comes first with index 0";
