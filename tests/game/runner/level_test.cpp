@@ -12,6 +12,7 @@
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
+#include "modes/story/dialog_manager.h"
 #include "runner/actors/player.h"
 #include "runner/ending/level_helper.h"
 #include "runner/level/game_manager.h"
@@ -45,6 +46,11 @@ class LevelTest : public GameTest {
 
   GameManager& Start(int level) {
     GameManager& manager = Enter(level);
+    // The second level opens with the guide's dialogue, which hands the level back when it ends.
+    if (DialogManager::IsOpen) {
+      DialogManager::CloseScene();
+      Until([] { return GameManager::Instance->IsRegister(); }, 10, "the level back");
+    }
     Do("wait 1\n down 270 1100\n move 262 1100");
     EXPECT_TRUE(manager.IsGameStarted());
     return manager;
