@@ -49,7 +49,8 @@ class GameManager final : public GameBaseManager, public InputListener {
   // Set-up
   /// The runner procedure calls this once the main form is open.
   void DoStart();
-  /// The next level is played in this scene: unused assets go first, then a normal level is built.
+  /// The next level is played in this scene: unused assets go first, then the level is built, a
+  /// bonus one if the level sequence has just chosen one.
   void SwitchLevel() override;
   /// Builds a level of that `LevelType` (1 normal, 2 reward) for the current sequence entry, or for
   /// the chosen reward row. A missing row or layout is a `ContentError` that names it.
@@ -82,6 +83,9 @@ class GameManager final : public GameBaseManager, public InputListener {
   void LevelEnd(Vec3 centerPosition);
   void PlayBGM(int id);
   void DoGC();
+  /// Places the run camera behind the leader, taking its x from `xFrom` and its z from `zFrom`;
+  /// its height eases towards the leader's. The mover's turn uses it too.
+  void PlaceRunCamera(Vec3 xFrom, Vec3 zFrom);
 
   /// The toasts of the ad facade; attached once for the process, they need no live controller.
   static void OnAdFailedToast();
@@ -163,12 +167,6 @@ class GameManager final : public GameBaseManager, public InputListener {
   void ReturnPlayers();
   void FollowCamera();
 
- public:
-  /// Places the run camera behind the leader, taking its x from `xFrom` and its z from `zFrom`;
-  /// its height eases towards the leader's.
-  void PlaceRunCamera(Vec3 xFrom, Vec3 zFrom);
-
- private:
   Vec3 m_direction = NormalDirection;
   Quat m_rotation = kNoRotation;
   float m_cameraRotateAngle = 0;
