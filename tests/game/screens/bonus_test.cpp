@@ -82,6 +82,21 @@ TEST_P(BonusTest, ALaterOfferCostsAnAdAndLeavingItMovesOnOnce) {
   EXPECT_EQ(StoredLevel(), 11);
 }
 
+TEST_P(BonusTest, AWonBonusLevelPaysItsCoinsAndKeepsTheStoredLevel) {
+  OpenTheOffer(false);
+  Tap(kOffer, "OnClickPlay");
+  Do("until closed 10008 1\n wait 1");
+  WinTheLevel();
+  Do("wait 2.5");
+  Tap(UIFormType::PhotoUI, "OnClickNext");
+  Do("until open 10006 3\n wait 0.5");
+  EXPECT_THAT(Texts(UIFormType::SuccessDialog), Contains("Bonus Level"));
+  EXPECT_EQ(StoredLevel(), 11);
+  const Calls calls = TakeCalls();
+  EXPECT_THAT(calls.events, Contains("bonus_level_end bonus_level=2 level=11"));
+  EXPECT_THAT(calls.events, Not(Contains(testing::StartsWith("game_settlement"))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ads, BonusTest, testing::Values(Ads::Fill, Ads::None),
                          [](const auto& info) {
                            return info.param == Ads::Fill ? "Fill" : "None";

@@ -39,6 +39,8 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::SuccessDialog, "OnClickDefault"},
     {UIFormType::UnlockClothesDialog, "OnClickClose"},
     {UIFormType::MapUI, "OnClickClose"},
+    // A lost level is tried again.
+    {UIFormType::FailDialog, "smallRetryButton"},
     // Side dialogs are left the way a hurried player leaves them.
     {UIFormType::CheckNetwork, "btnTry"},
     {UIFormType::ScoreGuideUI, "OnLaterButton"},
