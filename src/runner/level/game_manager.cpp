@@ -211,6 +211,8 @@ void GameManager::InitRoad() {
     clothes->AssetId = (*drawn)->Suit_Asset_Id;
     suits.erase(drawn);
     creator.CreateUnit(*clothes, m_LevelRoot);
+    Log::Error("{} at ({}, {}, {}) ===>>>>>等级为:{}", clothes->AssetId, clothes->WorldPos.x,
+               clothes->WorldPos.y, clothes->WorldPos.z, m_LevelRoot->Name());
   }
   for (const GateData& record : layout.allGateConfig) creator.CreateUnit(record, m_LevelRoot);
   mainCamera->SetClearMode(layout.HasEnv ? ClearMode::Depth : ClearMode::Sky);

@@ -7,8 +7,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
+#include "flow/level_manager.h"
 #include "foundation/data/proxies/proxy_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
+#include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
 #include "modes/story/dialog_manager.h"
 #include "runner/actors/player.h"
@@ -199,6 +201,38 @@ TEST_F(LevelTest, WithTheNetworkCheckOnAnOfflineDragOnlySaysSo) {
   EXPECT_TRUE(manager.IsGameStarted());
   EXPECT_THAT(TakeEvents(), testing::Contains("main_start_click level=3"));
   EXPECT_NE(manager.m_DesireX, 0) << "the same move steers already";
+}
+
+TEST_F(LevelTest, ABonusLevelPlaysTheChosenRewardRowAndLeavesTheStoredLevel) {
+  GameManager& manager = Enter(kBeach4);
+  LevelManager::Instance().SwitchRewardLevel(1);
+  Until([&] { return manager.LevelType() == 2 && manager.FirstPlayer(); }, 5, "the bonus level");
+  EXPECT_EQ(manager.CurrentDRLevel().Id, ProxyManager::UserProxy()->levelsForReward[1]->Id);
+  Do("wait 1\n down 270 1100\n move 262 1100\n up\n wait 1");
+  manager.PlayFace(nullptr, ClothesCleanType::Good, ClothesType::Suit);
+  manager.LevelEnd(manager.FirstPlayer()->Object().Position() + Vec3{0, 0, 2.5f});
+  Tap(UIFormType::UIMainForm, "temp", 20);
+  Until([] { return playtest::IsOpen(UIFormType::PhotoUI); }, 20, "the photos");
+  EXPECT_EQ(ProxyManager::UserProxy()->Level(), kBeach4);
+}
+
+TEST_F(LevelTest, WithGateClothesOnAGateShowsItsThirdOrOnlyPickUp) {
+  StoreSettings(R"({"TEST_DIV_GATE_CLOTHES": 1})");
+  GameManager& manager = Enter(kCampus4);
+  const std::vector<Ref<Gate>> gates = All<Gate>(manager);
+  const auto shown = [](const Gate& gate) {
+    std::vector<bool> active;
+    for (const Ref<FlatClothes>& clothes : gate.ContainClothes())
+      active.push_back(clothes->Object().IsActiveSelf());
+    return active;
+  };
+  // The first pair holds three and one, the second two and one.
+  EXPECT_THAT(shown(*gates[0]), ElementsAre(false, false, true));
+  EXPECT_THAT(shown(*gates[1]), ElementsAre(true));
+  EXPECT_THAT(shown(*gates[2]), ElementsAre(false, false));
+  const SceneObject& third = gates[0]->ContainClothes()[2]->Object();
+  EXPECT_NEAR(third.Position().x, gates[0]->Object().Position().x, 1e-4f);
+  EXPECT_NEAR(third.LocalScale().x, 1.5f, 1e-4f);
 }
 
 TEST_F(LevelTest, FindingByIndexAndTheGatesPartner) {

@@ -178,6 +178,11 @@ void RunnerSkill::Steer(Session& session, Taste taste) {
     session.Up();
     return;
   }
+  // A finger that moves while she can't steer only wanders off.
+  if (!leader->CanMoveX() || !manager->CanMove()) {
+    session.Step();
+    return;
+  }
   const float current = leader->Object().LocalPosition().x;
   const float target = ChooseLateral(Wishes(*manager, taste), current);
   const float shift = std::clamp(target - current, -kFastest, kFastest);
@@ -185,12 +190,11 @@ void RunnerSkill::Steer(Session& session, Taste taste) {
   // A finger held still keeps asking for the last shift, so it stops by a nudge the other way.
   if (pixels == 0) pixels = lastPush > 0 ? -1 : lastPush < 0 ? 1 : 0;
   lastPush = pixels;
-  Vec2 to = *session.Finger() + Vec2{static_cast<float>(pixels), 0};
-  if (std::abs(to.x / screen.x - 0.5f) > kFingerRoom && pixels == 0) {
+  const Vec2 to = *session.Finger() + Vec2{static_cast<float>(pixels), 0};
+  if (std::abs(to.x / screen.x - 0.5f) > kFingerRoom) {
     session.Up();
     return;
   }
-  to.x = std::clamp(to.x, 2.f, screen.x - 2);
   if (pixels == 0) {
     session.Step();
   } else {
