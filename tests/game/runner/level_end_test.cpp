@@ -182,13 +182,20 @@ TEST_F(LevelEndTest, AWonLevelKeepsItsTimeToTheFrameAndTakesThreeDifferentPhotos
   // Three moments of the girls as they are dressed: each picture differs from the others, and
   // from a blank one.
   std::set<std::string> distinct;
-  for (const Image& picture : pictures) {
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Image& picture = pictures[i];
     const std::set<uint32_t> colours = [&] {
       std::set<uint32_t> seen;
       for (const Color32& c : picture.Pixels()) seen.insert(c.r << 16 | c.g << 8 | c.b);
       return seen;
     }();
     EXPECT_GT(colours.size(), 1000u);
+    // Each is as tall for its width as the photo screen's layout has it.
+    EXPECT_NEAR(static_cast<double>(picture.Height()) / picture.Width(),
+                static_cast<double>(helper.randomPhotoRect->PhotoHeight.at(i)) /
+                    helper.randomPhotoRect->PhotoWidth.at(i),
+                0.01)
+        << "photo " << i;
     distinct.insert(picture.EncodePng());
   }
   EXPECT_EQ(distinct.size(), 3);
