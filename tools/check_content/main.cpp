@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "runner/level/layout_check.h"
 
 namespace modara {
 namespace {
@@ -42,6 +43,11 @@ int CountFaults(const std::string& folder) {
       std::fprintf(stderr, "error: %s\n", error.what());
       ++faults;
     }
+  }
+  // The levels' rules span several files, so they come once every file has loaded.
+  if (faults == 0) {
+    faults += CheckShippedLevels(
+        [](const std::string& fault) { std::fprintf(stderr, "error: %s\n", fault.c_str()); });
   }
   return faults;
 }

@@ -8,6 +8,7 @@
 #include "foundation/util/event_manager.h"
 #include "framework/events/event_service.h"
 #include "framework/ui/ui_component.h"
+#include "runner/level/game_manager.h"
 
 namespace modara {
 
@@ -24,6 +25,7 @@ void ProcedureModara::OnEnter(ProcedureService& machine) {
 }
 
 void ProcedureModara::OnMainFormOpened() {
+  if (GameManager::Instance) GameManager::Instance->DoStart();
   if (!std::exchange(isFirstIntoHall, false)) return;
   const Ref<SceneObject> splash = GameEntry::UI->InstanceRoots().front()->Find("LaunchCanvas");
   if (splash) splash->Destroy();

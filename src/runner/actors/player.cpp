@@ -22,6 +22,7 @@
 #include "runner/input/easy_input.h"
 #include "runner/level/game_manager.h"
 #include "runner/level/move_helper.h"
+#include "runner/pieces/unit_creator.h"
 #include "runner/pools/prefab_pool_manager.h"
 
 namespace modara {
@@ -347,9 +348,8 @@ void Player::ShowClothesEffect(ClothesCleanType clothesCleanType) {
     return;
   }
   isDirty = true;
-  EffectBase& effect = PrefabPoolManager::Instance->Spawn<EffectBase>(kBadClothesEffect);
-  effect.Object().SetParent(Object());
-  effect.Object().SetPosition(Object().Position() + badClothesOffset);
+  EffectBase& effect = UnitCreator::Instance().CreateEffect(kBadClothesEffect, Object());
+  effect.Object().SetPosition(effect.Object().Position() + badClothesOffset);
   effect.Play();
   clothesEffect = effect;
 }

@@ -94,6 +94,7 @@ void GameManager::AttachToasts() {
 
 void GameManager::OnDestroy() {
   if (!GameUtil::IsApplicationQuiting()) {
+    LevelHelper::Instance().CancelLevelEnd();
     SetIsRegister(false);
     for (const Ref<TUnit>& unit : std::exchange(m_allElements, {})) {
       if (!unit) continue;
@@ -136,6 +137,7 @@ void GameManager::DoSwitchLevel(int levelType) {
 }
 
 void GameManager::InitData() {
+  LevelHelper::Instance().CancelLevelEnd();
   SetCameraRotateAngle(0);
   isGamePrepare = isGameStarted = isGameEnd = false;
   Rotate = false;

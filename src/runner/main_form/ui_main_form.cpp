@@ -6,14 +6,17 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "flow/level_manager.h"
 #include "flow/procedures/procedure_base.h"
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_extension.h"
 #include "framework/settings/setting_service.h"
+#include "runner/level/game_manager.h"
 #include "runner/main_form/game_props_inner_ui.h"
 #include "runner/main_form/main_ui_dialog.h"
 #include "runner/main_form/swipe_guide_ui.h"
+#include "screens/theme/new_theme_ui.h"
 
 namespace modara {
 namespace {
@@ -21,6 +24,7 @@ namespace {
 constexpr int kLevelCaptionKey = 24;
 constexpr int kFirstLevel = 1;
 constexpr int kFirstLevelWithAd = 3;
+constexpr int kFirstLevelWithThemeBar = 3;
 constexpr float kThemeStartY = -180;
 constexpr float kThemeRunY = -90;
 constexpr float kThemeSlideSeconds = 0.5f;
@@ -43,6 +47,7 @@ void UIMainForm::Describe(Fields& fields) {
   fields.Required("gamePropLoader", gamePropLoader);
   fields.Required("guidUi", guidUi);
   fields.Required("btnSetting", btnSetting);
+  fields.Optional("newThemeUI", newThemeUI);
   fields.Handler("TapTocontinue", &UIMainForm::TapTocontinue);
   fields.Handler("OnClickScene", &UIMainForm::OnClickScene);
   fields.Handler("OnBtnSetting", &UIMainForm::OnBtnSetting);
@@ -59,6 +64,7 @@ void UIMainForm::OnInit(const UserData& userData) {
 void UIMainForm::OnOpen(const UserData& userData) {
   UGuiFormWithAd::OnOpen(userData);
   AddEventListener(Constant::Event::UGUIFormClose, {*this, &UIMainForm::OnFormClosed});
+  if (GameManager::Instance) GameManager::Instance->SetUIMainForm(this);
   ShowStartScreen();
 }
 
@@ -82,6 +88,7 @@ void UIMainForm::ShowStartScreen() {
   // These two belong to a level, so they wait for `Init`.
   guidUi->Object().SetActive(false);
   themeUI->Object().SetActive(false);
+  if (newThemeUI) newThemeUI->Object().SetActive(false);
   themeSlide.Stop();
   themeUI->SetAnchoredPosition({0, kThemeStartY});
 }
@@ -92,6 +99,10 @@ void UIMainForm::Init(const std::string& themeKey) {
   themeText->SetText(UiText(themeKey));
   guidUi->Object().SetActive(true);
   themeUI->Object().SetActive(true);
+  if (newThemeUI && level >= kFirstLevelWithThemeBar && !LevelManager::Instance().isRewardLevel) {
+    newThemeUI->Object().SetActive(true);
+    newThemeUI->SetUpUI();
+  }
 
   TLog::dressing_entrance(level, "show", ProxyManager::UserProxy()->Coin());
   if (level == kFirstLevel) AskForFirstTap();
@@ -122,6 +133,8 @@ void UIMainForm::AskForFirstTap() {
   guidUi->Object().SetActive(false);
   themeUI->Object().SetActive(false);
   tapPulse = PulseHint(*ToptoContinue->Children().front());
+  // The first level starts when its dialogue ends, not with a drag.
+  if (GameManager::Instance) GameManager::Instance->SetIsRegister(false);
 }
 
 void UIMainForm::TapTocontinue() {
@@ -135,7 +148,10 @@ void UIMainForm::TapTocontinue() {
   btnSetting->Object().SetActive(true);
 }
 
-void UIMainForm::DialogFinish(int /*selectIdx*/) { themeUI->Object().SetActive(true); }
+void UIMainForm::DialogFinish(int /*selectIdx*/) {
+  themeUI->Object().SetActive(true);
+  if (GameManager::Instance) GameManager::Instance->ChangeDrLevel();
+}
 
 void UIMainForm::OnClickScene(const std::string& scene) {
   ProcedureBase::Current().SwitchScene(scene);

@@ -11,6 +11,7 @@ class Button;
 class GamePropsInnerUI;
 class InnerFormLoader;
 class MainUIDialog;
+class NewThemeUI;
 class SwipeGuideUI;
 class Text;
 class TextField;
@@ -60,6 +61,8 @@ class UIMainForm final : public UGuiFormWithAd {
   Ref<GamePropsInnerUI> gamePropUI;
   Ref<SwipeGuideUI> guidUi;
   Ref<Button> btnSetting;
+  /// Built and shown on the start screen from the third level on, but not on a bonus level.
+  Ref<NewThemeUI> newThemeUI;
 
   Tween themeSlide;
   Tween tapPulse;

@@ -28,6 +28,11 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::UIMainForm, "nodeTemp"},
     // The first cell of the pose picker, which is always owned.
     {UIFormType::UIMainForm, "temp"},
+    // After a won level: on past the photos, the plain coins, the new clothes and the map.
+    {UIFormType::PhotoUI, "OnClickNext"},
+    {UIFormType::SuccessDialog, "OnClickDefault"},
+    {UIFormType::UnlockClothesDialog, "OnClickClose"},
+    {UIFormType::MapUI, "OnClickClose"},
 };
 
 }  // namespace

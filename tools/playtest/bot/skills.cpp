@@ -1,3 +1,4 @@
+#include "playtest/bot/runner_skill.h"
 #include "playtest/bot/screen_skill.h"
 #include "playtest/bot/skill.h"
 
@@ -6,6 +7,7 @@ namespace modara::playtest {
 std::vector<std::unique_ptr<Skill>> AllSkills() {
   std::vector<std::unique_ptr<Skill>> skills;
   skills.push_back(std::make_unique<ScreenSkill>());
+  skills.push_back(std::make_unique<RunnerSkill>());
   return skills;
 }
 
