@@ -33,6 +33,13 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::SuccessDialog, "OnClickDefault"},
     {UIFormType::UnlockClothesDialog, "OnClickClose"},
     {UIFormType::MapUI, "OnClickClose"},
+    // A reward module opened from the main screen: take what it gave, and leave.
+    {UIFormType::GeneralReward, "OnClickGet"},
+    {UIFormType::LuckSpinUI, "OnClickClose"},
+    {UIFormType::TreasureChestUI, "closeButton"},
+    {UIFormType::ScratchCardUI, "backButton"},
+    {UIFormType::BigTreasureUI, "OnClickNoThanks"},
+    {UIFormType::OpenChestUI, "backButton"},
 };
 
 }  // namespace
