@@ -15,6 +15,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 constexpr int kNine = 10101;
@@ -66,9 +67,13 @@ class ChestsTest : public RewardTest {
 
 TEST_F(ChestsTest, NineChestsOpenFreeByThreesAndTwosAndThenForAnAdEachOrThreeMore) {
   EnterAtLevel12();
+  TakeEvents();
   Open("chestsEntry", kNine);
   EXPECT_THAT(Texts(kNine), Contains("3 free chests!"));
   for (int chest = 0; chest < 3; ++chest) OpenNineChest(chest);
+  EXPECT_THAT(TakeEvents(), IsSupersetOf({"open_treasure_chest action=show level=11 time=1",
+                                          "reward_click type=box level=12",
+                                          "open_treasure_chest action=click level=12 time=1"}));
   EXPECT_TRUE(FindTouchable(kNine, "adButton"));
   EXPECT_THAT(AdBadges(), ElementsAre(false, false, false, true, true, true, true, true, true));
 
