@@ -126,5 +126,20 @@ TEST_F(LuckyWheelTest, OnlyAPaidAdSpinsItAndNothingLeavesItWhileItTurns) {
                             "luckwheel_close_btn_click"}));
 }
 
+TEST_F(LuckyWheelTest, AWheelClosedWhileItTurnsStillPaysItsSpin) {
+  EnterAtLevel12();
+  OpenWheel();
+  Tap(kWheel, "OnClickSpinFree");
+  Do("wait 0.3");
+  // As the back key would.
+  UIExtension::CloseUIForm(kWheel);
+  EXPECT_GT(ClaimPopup(), 0);
+  Do("wait 3");
+  EXPECT_FALSE(playtest::IsOpen(kPopup)) << "the spin pays once";
+  OpenWheel();
+  EXPECT_THAT(Texts(kWheel), Contains("Spins to the gift: 3"));
+  EXPECT_TRUE(FindTouchable(kWheel, "OnClickSpin"));
+}
+
 }  // namespace
 }  // namespace modara
