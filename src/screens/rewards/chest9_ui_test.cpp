@@ -32,15 +32,16 @@ void Chest9UITest::OnCreate() {
   Control::OnCreate();
   ownImage = Object().Get<UiImage>();
   if (ownImage) rawSprite = ownImage->GetSprite();
+  chestSize = chestImage->GetRect().SizeDelta();
 }
 
 void Chest9UITest::OnEnable() {
   Control::OnEnable();
   ResetLook();
-  const Vec2 size = chestImage->GetRect().SizeDelta();
   Sequence wobble(*this);
   for (const Vec2 share : kWobble) {
-    wobble = wobble.Then(TweenSizeDelta(chestImage->GetRect(), size * share, kWobbleStepSeconds));
+    wobble =
+        wobble.Then(TweenSizeDelta(chestImage->GetRect(), chestSize * share, kWobbleStepSeconds));
   }
   idleSeq = wobble.Wait(kWobblePause).Ease(Ease::Linear).Loop();
 }
@@ -57,6 +58,7 @@ void Chest9UITest::ResetLook() {
   Object().SetLocalRotation(kNoRotation);
   if (ownImage) ownImage->SetSprite(rawSprite);
   chestImage->Object().SetLocalScale(Vec3(1));
+  chestImage->GetRect().SetSizeDelta(chestSize);
   itemImage->Object().SetLocalScale(Vec3(0));
   itemText->Object().SetLocalScale(Vec3(0));
 }
