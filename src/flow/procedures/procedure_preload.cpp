@@ -23,6 +23,7 @@
 #include "framework/tables/table_service.h"
 #include "framework/ui/ui_component.h"
 #include "runner/pools/prefab_pool_manager.h"
+#include "screens/debug/debug_handler.h"
 #include "screens/rewards/ad_module_manager.h"
 
 namespace modara {
@@ -146,6 +147,7 @@ void ProcedurePreload::OnLeave(bool isShutdown) {
   GameEntry::Event->UnsubscribeAll(*this);
   m_Agree = false;
   if (m_loadingForm && !isShutdown) UIExtension::CloseUIForm(*m_loadingForm);
+  if (!isShutdown) DebugHandler::Instance().RequestConfig();
   ProcedureBase::OnLeave(isShutdown);
 }
 

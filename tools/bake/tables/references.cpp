@@ -1,9 +1,11 @@
 #include "bake/tables/references.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "foundation/data/assets/asset_file_info.h"
+#include "foundation/data/dialog_theme.h"
 #include "foundation/data/game_types.h"
 #include "foundation/data/localization/csv_localization_helper.h"
 #include "foundation/data/tables/column_row.h"
@@ -35,6 +37,11 @@ bool Plays(const Row& row) {
   return row.at("LevelTypeTest").front() == std::to_string(static_cast<int>(scene));
 }
 
+constexpr std::string_view kPlotFolder = "Scenes/Plots/";
+const std::string kPlayer = std::to_string(kPlayerSpeaker);
+const std::string kGuideTheme = std::to_string(DialogTheme::kGuide);
+const std::string kChatTheme = std::to_string(DialogTheme::kChat);
+
 bool IsNotTheWheelsGift(const Row& row) { return row.at("ItemId").front() != "1001"; }
 
 constexpr Reference kReferences[] = {
@@ -64,8 +71,11 @@ constexpr Reference kReferences[] = {
     {"Level", "PrevireImageAssetId", "asset id", Optional},
     {"Level", "DialogId", "Dialog.ThemeId", Optional},
     {"Level", "LevelBGColorId", "LevelBgColor.Id", Optional},
+    {"Level", "SpecialPlot", "plot scene", Optional},
     {"Title", "LocalizationKey", "UI text"},
     {"ThemeLogic", "NextThemeImageTest2", "picture in UnlockClothes", Optional},
+    {"ThemeLogic", "NextThemeIcon", "sprite of Theme"},
+    {"ThemeLogic", "NextThemeIcon", "sprite of Theme"},
     {"ConnectLevel", "ConnectClothesLeft", "BodyParts.Id"},
     {"ConnectLevel", "ConnectClothesRight", "BodyParts.Id"},
     {"PairLevel", "PairClothes", "asset id"},
@@ -151,6 +161,8 @@ class Targets {
     const AssetFileInfo info(file);
     if (info.AssetID() != -1) Add("asset id", std::to_string(info.AssetID()));
     if (info.Extension() == "vantis") Add("scene", WithoutExtensions(file));
+    if (info.Extension() == "vantis" && file.starts_with(kPlotFolder))
+      Add("plot scene", WithoutExtensions(file).substr(kPlotFolder.size()));
     if (info.Extension() == "png") {
       Add("picture in " + info.FullDirectoryName(), info.NameWithoutExtension());
     }
@@ -172,6 +184,39 @@ class Targets {
 };
 
 bool MeansNone(const std::string& value) { return value.empty() || ToInt(value).value_or(1) <= 0; }
+
+/// The rules of the story that a reference alone cannot state.
+std::string StoryFaults(const Tables& tables) {
+  std::string faults;
+  const auto spokenRows = [&](const std::string& theme) {
+    return std::ranges::count_if(tables.at("Dialog"), [&](const Row& row) {
+      return row.at("ThemeId").front() == theme && row.at("PlayerIdx").front() != kPlayer;
+    });
+  };
+  for (const Row& level : tables.at("Level")) {
+    const std::string& id = level.at("Id").front();
+    const std::string& theme = level.at("DialogId").front();
+    if (theme == kGuideTheme)
+      faults +=
+          fmt::format("\n  DataTables/Level.txt: row {}: DialogId: the guide opens by itself", id);
+    const std::string& plot = level.at("SpecialPlot").front();
+    if (!MeansNone(plot) && spokenRows(theme) < 2)
+      faults += fmt::format(
+          "\n  DataTables/Level.txt: row {}: theme {} leads to the plot {} with fewer than two "
+          "lines",
+          id, theme, plot);
+  }
+  // A friend's row is posted as one bubble, so its further pieces would turn up as the player's
+  // replies.
+  for (const Row& row : tables.at("Dialog")) {
+    if (row.at("ThemeId").front() != kChatTheme || row.at("PlayerIdx").front() == kPlayer) continue;
+    if (row.at("Message").front().find('#') != std::string::npos)
+      faults +=
+          fmt::format("\n  DataTables/Dialog.txt: row {}: Message: a friend's line holds a '#'",
+                      row.at("Id").front());
+  }
+  return faults;
+}
 
 /// What the form of each reward module needs of its prizes: how many rows, and for those that
 /// show their prize in the reward popup, an icon for it.
@@ -265,6 +310,8 @@ void CheckReferences(Job& job) {
     report += fmt::format("the reward modules' prizes don't fit their forms:{}", prizes);
   }
   if (!report.empty()) throw ContentError("{}", report);
+  faults = StoryFaults(tables);
+  if (!faults.empty()) throw ContentError("the story does not hold together:{}", faults);
 }
 
 }  // namespace modara::bake

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace modara {
+
+void AddDebugComponents();
+
+}  // namespace modara

@@ -1,0 +1,150 @@
+#include <map>
+#include <set>
+
+#include "engine/base/time.h"
+#include "engine/render/image.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/data/proxies/user_proxy.h"
+#include "game/support/game_test.h"
+#include "runner/actors/player.h"
+#include "runner/ending/level_helper.h"
+#include "runner/level/game_manager.h"
+#include "runner/main_form/game_props_inner_ui.h"
+#include "runner/main_form/ui_main_form.h"
+
+namespace modara {
+namespace {
+
+using testing::DoubleNear;
+/// `GameTest` has a member of the other name.
+using Girl = Player;
+
+/// Level 3 is a column of three on a layout that is won by any good pick-up.
+constexpr int kLevel = 3;
+constexpr int kGirls = 3;
+/// A frame of the virtual clock, in scaled seconds, while the ending runs at 1.6.
+constexpr double kFrame = 1.6 / 45 + 1e-4;
+
+/// The moments of the ending, in scaled seconds from the finish, as the first frame that shows
+/// each.
+class Timeline {
+ public:
+  void Mark(const std::string& what, double at) { marks.try_emplace(what, at); }
+  bool Has(const std::string& what) const { return marks.contains(what); }
+  double At(const std::string& what) const {
+    const auto mark = marks.find(what);
+    if (mark == marks.end()) throw Error("the ending never showed {}", what);
+    return mark->second;
+  }
+
+ private:
+  std::map<std::string, double> marks;
+};
+
+class LevelEndTest : public GameTest {
+ protected:
+  ~LevelEndTest() override { LevelHelper::photoTaken = nullptr; }
+
+  static bool AllOf(const std::function<bool(const Girl&)>& test) {
+    const auto& players = GameManager::Instance->Players();
+    return std::ranges::all_of(players, [&](const Ref<Girl>& p) { return test(*p); });
+  }
+};
+
+TEST_F(LevelEndTest, AWonLevelKeepsItsTimeToTheFrameAndTakesThreeDifferentPhotos) {
+  EnterAtLevel(kLevel);
+  std::vector<Image> pictures(3);
+  LevelHelper::photoTaken = [&](int index, const Image& picture) { pictures.at(index) = picture; };
+  // Hold the finger still on the road: the column runs straight through the middle.
+  Do("wait 1\n down 270 900\n move 265 900\n move 262 900");
+  Until([] { return GameManager::Instance->IsGameEnd(); }, 90, "the finish");
+  Do("up");
+
+  const LevelHelper& helper = LevelHelper::Instance();
+  const Ref<GamePropsInnerUI> picker =
+      GameManager::Instance->GetUIMainForm()->Object().GetInChildren<GamePropsInnerUI>(
+          Inactive::Include);
+  const Ref<Girl> first = GameManager::Instance->Players().front();
+  ASSERT_EQ(GameManager::Instance->Players().size(), kGirls);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.6f);
+
+  const double finish = Time::Scaled();
+  Timeline line;
+  std::vector<double> poseChanges;
+  int pose = first->LastGoodPoseId();
+  double pick = -1;
+  Until(
+      [&] {
+        const double t = Time::Scaled() - finish;
+        const int n = kGirls;
+        const auto& players = GameManager::Instance->Players();
+        bool lined = true;
+        for (int i = 0; i < n; ++i) {
+          const Vec3 spot = LevelHelper::LineUpSpot(helper.centerPosition, i, n, 0);
+          const Vec3 at = players[i]->Object().Position();
+          lined = lined && std::abs(at.x - spot.x) < 1e-3f && std::abs(at.z - spot.z) < 1e-3f;
+        }
+        if (lined) line.Mark("line-up", t);
+        if (AllOf([](const Girl& p) { return p.CurrentMotion() == PlayerMotion::pose; }))
+          line.Mark("pose", t);
+        if (helper.photos->size() == 2) line.Mark("two photos asked for", t);
+        for (int i = 0; i < 3; ++i) {
+          if (pictures[i].Width() > 0) line.Mark(fmt::format("photo {}", i), t);
+        }
+        if (first->LastGoodPoseId() != pose) {
+          pose = first->LastGoodPoseId();
+          poseChanges.push_back(t);
+        }
+        if (picker->Object().IsActiveSelf()) line.Mark("picker", t);
+        if (line.Has("picker") && !picker->Object().IsActiveSelf() && pick < 0) pick = t;
+        if (GameManager::Instance->FlashEffect()->IsActiveSelf()) line.Mark("flash", t);
+        if (AllOf([](const Girl& p) { return p.CurrentMotion() == PlayerMotion::zuhePose; }))
+          line.Mark("group pose", t);
+        if (Time::Scale() == 1) line.Mark("hand-off", t);
+        return line.Has("hand-off");
+      },
+      30, "the hand-off");
+
+  // The finish falls somewhere inside the frame that saw it, so what counts from it may come up
+  // to a frame and a half early; every later step counts from the one that set it off.
+  const auto fromFinish = [](double seconds) { return DoubleNear(seconds, 1.5 * kFrame); };
+  const auto after = [&](const std::string& step, double seconds) {
+    return DoubleNear(line.At(step) + seconds, kFrame);
+  };
+  EXPECT_THAT(line.At("line-up"), fromFinish(1.0));
+  EXPECT_THAT(line.At("flash"), fromFinish(8.0));
+  EXPECT_THAT(line.At("pose"), after("line-up", 0.2));
+  EXPECT_THAT(line.At("two photos asked for"), after("pose", 0));
+  EXPECT_THAT(line.At("photo 0"), after("pose", 0.5));
+  EXPECT_THAT(line.At("photo 1"), after("pose", 2.0));
+  ASSERT_EQ(poseChanges.size(), 4);
+  EXPECT_THAT(poseChanges[0], after("pose", 0));
+  for (int round = 1; round < 4; ++round) {
+    EXPECT_THAT(poseChanges[round], DoubleNear(poseChanges[round - 1] + 1.55, kFrame)) << round;
+  }
+  EXPECT_THAT(line.At("picker"), DoubleNear(poseChanges.back() + 1.55, kFrame));
+  // Nobody taps: the countdown of 4.8 s sends the first pose.
+  EXPECT_THAT(pick, after("picker", 4.8));
+  EXPECT_THAT(line.At("group pose"), DoubleNear(pick + 0.4, kFrame));
+  EXPECT_THAT(line.At("photo 2"), after("group pose", 0.5));
+  EXPECT_THAT(line.At("hand-off"), DoubleNear(pick + 4, kFrame));
+
+  EXPECT_EQ(ProxyManager::UserProxy()->Level(), kLevel + 1);
+  EXPECT_EQ(helper.photos->size(), 3);
+  // Three moments of the girls as they are dressed: each picture differs from the others, and
+  // from a blank one.
+  std::set<std::string> distinct;
+  for (const Image& picture : pictures) {
+    const std::set<uint32_t> colours = [&] {
+      std::set<uint32_t> seen;
+      for (const Color32& c : picture.Pixels()) seen.insert(c.r << 16 | c.g << 8 | c.b);
+      return seen;
+    }();
+    EXPECT_GT(colours.size(), 1000u);
+    distinct.insert(picture.EncodePng());
+  }
+  EXPECT_EQ(distinct.size(), 3);
+}
+
+}  // namespace
+}  // namespace modara
