@@ -124,6 +124,7 @@ TEST_F(ChestsTest, NineChestsOpenFreeByThreesAndTwosAndThenForAnAdEachOrThreeMor
 TEST_F(ChestsTest, ThreeChestsShuffleHomeAndThenOpenForAnAdEach) {
   EnterAtLevel12();
   for (int round = 0; round < 2; ++round) {
+    TakeEvents();
     Open("luckyEntry", kThree);
     EXPECT_FALSE(HandShows()) << "round " << round;
     const auto form = UIExtension::GetUIForm<OpenChestDialog>(kThree);
@@ -158,13 +159,15 @@ TEST_F(ChestsTest, ThreeChestsShuffleHomeAndThenOpenForAnAdEach) {
       EXPECT_EQ(gain.begin()->second, CountIn(shown)) << shown;
     }
     EXPECT_FALSE(HandShows()) << "both chests of this opening are used";
-    TakeEvents();
+    EXPECT_THAT(TakeEvents(), IsSupersetOf({"main_luckychest_btn_click", "luckychest_show",
+                                            "luckychest_open_click", "luckychest_ad_success"}));
     TapChest<ChestCell>(kThree, 0);
     Do("wait 2");
     EXPECT_EQ(chests[0]->Status(), ChestBallStatus::Idle);
     EXPECT_THAT(TakeEvents(), ElementsAre("luckychest_open_click"));
     Tap(kThree, "backButton");
     WaitUntilClosed(kThree);
+    EXPECT_THAT(TakeEvents(), Contains("luckychest_back_btn_click"));
   }
 }
 
