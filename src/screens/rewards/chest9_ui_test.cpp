@@ -7,6 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/resources/sound_extension.h"
 
 namespace modara {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kWobblePause = 0.36f;
 constexpr Vec2 kWobble[] = {{0.84f, 1.14f}, {1.1f, 0.9f}, {0.94f, 1.08f}, {1, 1}};
 constexpr float kTurnSeconds = 0.16f;
 constexpr float kEdgeOn = 90;
+constexpr int kOpenSound = 2103;
 
 }  // namespace
 
@@ -86,6 +88,7 @@ void Chest9UITest::ShowAdIcon(bool show) { adImage->SetActive(show && !isFloped)
 
 void Chest9UITest::PlayAnimation() {
   showSeq.Stop();
+  SoundExtension::PlaySound(kOpenSound);
   const auto showOpened = [this] {
     if (flopedSprite && ownImage) ownImage->SetSprite(flopedSprite);
   };
