@@ -45,7 +45,7 @@ void GeneralRewardDialog::OnOpen(const UserData& userData) {
   textCount->SetText(fmt::format("+{}", data.Count));
 
   container->SetLocalScale(Vec3(0));
-  Mask->SetColor(Color(0, 0, 0, 0));
+  Mask->SetColor(kTransparent);
   maskFade.Stop();
   popIn.Stop();
   if (data.ShowMask) maskFade = TweenAlpha(*Mask, kMaskAlpha, kShowSeconds).Ease(Ease::Linear);

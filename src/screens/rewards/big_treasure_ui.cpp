@@ -47,7 +47,7 @@ void BigTreasureUI::OnOpen(const UserData& userData) {
     tipsText->SetText(
         UiText(std::to_string(tipsTexts[Random::Range(0, static_cast<int>(tipsTexts.size()))])));
   }
-  headImage->SetColor(Color(1, 1, 1, 0));
+  headImage->SetColor(kWhite.WithAlpha(0));
   talkImage->SetLocalScale(Vec3(0));
   greeting.Stop();
   greeting = Sequence(*this)

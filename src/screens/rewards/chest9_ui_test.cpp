@@ -41,7 +41,7 @@ void Chest9UITest::OnEnable() {
   Control::OnEnable();
   ResetLook();
   Sequence wobble(*this);
-  for (const Vec2 share : kWobble) {
+  for (const Vec2& share : kWobble) {
     wobble =
         wobble.Then(TweenSizeDelta(chestImage->GetRect(), chestSize * share, kWobbleStepSeconds));
   }
