@@ -126,7 +126,6 @@ void GameManager::DoGC() {
 }
 
 void GameManager::DoSwitchLevel(int levelType) {
-  LevelHelper::Instance().CancelLevelEnd();
   m_levelType = levelType;
   InitData();
   ClearScene();

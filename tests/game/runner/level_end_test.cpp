@@ -1,11 +1,17 @@
 #include <map>
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/render/image.h"
 #include "engine/scene/scene_object.h"
+#include "flow/level_manager.h"
+#include "foundation/data/proxies/item_proxy.h"
 #include "foundation/data/proxies/user_proxy.h"
+#include "foundation/data/rows/level_rows.h"
+#include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
+#include "playtest/sight.h"
 #include "runner/actors/player.h"
 #include "runner/ending/level_helper.h"
 #include "runner/level/game_manager.h"
@@ -22,6 +28,8 @@ using Girl = Player;
 /// Level 3 is a column of three on a layout that is won by any good pick-up.
 constexpr int kLevel = 3;
 constexpr int kGirls = 3;
+/// The only group pose for three that a new player owns.
+constexpr int kOwnedPoseForThree = 911;
 /// A frame of the virtual clock, in scaled seconds, while the ending runs at 1.6.
 constexpr double kFrame = 1.6 / 45 + 1e-4;
 
@@ -44,6 +52,40 @@ class Timeline {
 class LevelEndTest : public GameTest {
  protected:
   ~LevelEndTest() override { LevelHelper::photoTaken = nullptr; }
+
+  /// Plays level 3 to its finish with the finger held still.
+  void PlayToTheFinish() {
+    EnterAtLevel(kLevel);
+    Do("wait 1\n down 270 900\n move 265 900\n move 262 900");
+    Until([] { return GameManager::Instance->IsGameEnd(); }, 90, "the finish");
+    Do("up");
+  }
+
+  Ref<GamePropsInnerUI> Picker() {
+    return GameManager::Instance->GetUIMainForm()->Object().GetInChildren<GamePropsInnerUI>(
+        Inactive::Include);
+  }
+
+  /// The cells of the pose picker, from left to right.
+  std::vector<playtest::Touchable> WaitForCells() {
+    Until([&] { return Picker()->Object().IsActiveSelf(); }, 15, "the pose picker");
+    std::vector<playtest::Touchable> cells;
+    for (const playtest::Touchable& control : playtest::Touchables()) {
+      if (control.Is(UIFormType::UIMainForm, "temp")) cells.push_back(control);
+    }
+    std::ranges::sort(cells, {}, [](const playtest::Touchable& c) { return c.area.Center().x; });
+    return cells;
+  }
+
+  /// The group pose that every girl stands in, or 0.
+  static int GroupPose() {
+    int pose = 0;
+    for (const Ref<Girl>& girl : GameManager::Instance->Players()) {
+      if (girl->CurrentMotion() != PlayerMotion::zuhePose) return 0;
+      pose = girl->Object().GetInChildren<Animator>()->Integer(Girl::ZuhePoseIdAnimatorName);
+    }
+    return pose;
+  }
 
   static bool AllOf(const std::function<bool(const Girl&)>& test) {
     const auto& players = GameManager::Instance->Players();
@@ -144,6 +186,93 @@ TEST_F(LevelEndTest, AWonLevelKeepsItsTimeToTheFrameAndTakesThreeDifferentPhotos
     distinct.insert(picture.EncodePng());
   }
   EXPECT_EQ(distinct.size(), 3);
+}
+
+TEST_F(LevelEndTest, ALockedPoseIsUnlockedForGoodByItsAdAndSentAndRemembered) {
+  PlayToTheFinish();
+  const std::vector<playtest::Touchable> cells = WaitForCells();
+  ASSERT_EQ(cells.size(), 4);
+  TakeEvents();
+  Player().Tap(cells[1].area.Center());
+  // The ad takes a second; the countdown waits for it.
+  Until([] { return GroupPose() != 0; }, 10, "the group pose");
+  const int pose = GroupPose();
+  EXPECT_NE(pose, kOwnedPoseForThree);
+  EXPECT_TRUE(ProxyManager::ItemProxy()->HasItem(pose));
+  EXPECT_EQ(ProxyManager::UserProxy()->GetAniId(kGirls), pose);
+  const std::string level = fmt::format("level={}", LevelManager::Instance().mCurrentLevel().Id);
+  EXPECT_THAT(TakeEvents(),
+              testing::IsSupersetOf({fmt::format("action_ad_btn_click {} id={}", level, pose),
+                                     fmt::format("action_ad_suc {} id={}", level, pose)}));
+}
+
+TEST_F(LevelEndTest, AFailedAdKeepsTheCountdownWaitingUntilAnOwnedPoseIsTapped) {
+  PlayToTheFinish();
+  const std::vector<playtest::Touchable> cells = WaitForCells();
+  ASSERT_EQ(cells.size(), 4);
+  Do("set ads \"none\"");
+  Player().Tap(cells[2].area.Center());
+  Do("wait 8");
+  EXPECT_TRUE(Picker()->Object().IsActiveSelf()) << "the countdown ran out during the ad";
+  EXPECT_EQ(GroupPose(), 0);
+  Player().Tap(cells[0].area.Center());
+  Until([] { return GroupPose() != 0; }, 5, "the group pose");
+  EXPECT_EQ(GroupPose(), kOwnedPoseForThree);
+  for (int locked = kOwnedPoseForThree + 1; locked <= kOwnedPoseForThree + 5; ++locked) {
+    EXPECT_FALSE(ProxyManager::ItemProxy()->HasItem(locked)) << locked;
+  }
+}
+
+TEST_F(LevelEndTest, ALostLevelTakesNoPhotoAndOpensTheFailDialogOnceAfterEightSeconds) {
+  EnterAtLevel(kLevel);
+  // Nothing was picked up on this layout, where only good clothes win: the finish right away.
+  Do("wait 1");
+  GameManager::Instance->LevelEnd({0, 0, 4});
+  ASSERT_EQ(GameManager::Instance->GoodCount(), 0);
+  const double finish = Time::Scaled();
+  int openings = 0;
+  bool wasOpen = false;
+  double opened = -1;
+  Until(
+      [&] {
+        const bool open = playtest::IsOpen(UIFormType::FailDialog);
+        if (open && !wasOpen && ++openings == 1) opened = Time::Scaled() - finish;
+        wasOpen = open;
+        EXPECT_FALSE(Picker()->Object().IsActiveSelf());
+        return Time::Scaled() - finish > 11;
+      },
+      15, "three seconds past the fail dialog");
+  EXPECT_EQ(openings, 1);
+  // The dialog takes a frame or two to load after it is asked for.
+  EXPECT_THAT(opened, DoubleNear(8.0 + 2 * kFrame, 3 * kFrame));
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(LevelHelper::Instance().photos->empty());
+  EXPECT_EQ(ProxyManager::UserProxy()->Level(), kLevel);
+  EXPECT_TRUE(AllOf([](const Girl& girl) {
+    return girl.CurrentMotion() == PlayerMotion::hateRight ||
+           girl.CurrentMotion() == PlayerMotion::hateLeft;
+  }));
+}
+
+TEST_F(LevelEndTest, ANewLevelCancelsWhatIsLeftOfTheLastEnd) {
+  EnterAtLevel(kLevel);
+  Do("wait 1");
+  GameManager::Instance->LevelEnd({0, 0, 4});
+  Do("wait 1");
+  ASSERT_FLOAT_EQ(Time::Scale(), 1.6f);
+  GameManager::Instance->SwitchLevel();
+  Until([] { return !GameManager::Instance->IsGameEnd(); }, 5, "the next level");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  std::vector<Vec3> start;
+  for (const Ref<Girl>& girl : GameManager::Instance->Players()) {
+    start.push_back(girl->Object().Position());
+  }
+  Do("wait 10");
+  EXPECT_FALSE(playtest::IsOpen(UIFormType::FailDialog));
+  const auto& players = GameManager::Instance->Players();
+  for (size_t i = 0; i < players.size(); ++i) {
+    EXPECT_EQ(players[i]->Object().Position(), start[i]) << "the old line-up moved girl " << i;
+  }
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "foundation/data/game_types.h"
+#include "foundation/ui/ui_extension.h"
 #include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
 #include "modes/story/dialog_manager.h"
 #include "modes/story/special_plot_manager.h"
+#include "runner/level/game_manager.h"
 
 namespace modara {
 namespace {
@@ -65,6 +69,9 @@ class StoryTest : public GameTest {
   /// Starts the plot, waits for its end and continues.
   void PlayPlot() {
     Do("until open 10022 20");
+    // The office has let go of them before the plot took them, so the runner stays out of sight.
+    EXPECT_FALSE(RunnerCameraIsOn());
+    EXPECT_FALSE(UIExtension::GetUIForm(kMainForm)->Object().IsActive());
     Tap(kPlot, "OnClickNext");
     Tap(kPlot, "OnClickContinue", 30);
   }
@@ -86,16 +93,27 @@ class StoryTest : public GameTest {
     }
   }
 
-  /// The next level waits for its start: the story has given back the main form, and no story form
-  /// or scene is left.
+  /// The next level waits for its start, in the runner scene or in the mini-game that follows: the
+  /// story has given back the main form and the camera, and no story form or scene is left.
   void ExpectAStartableLevel(int level) {
-    Until([] { return FindTouchable(kMainForm, "OnBtnSetting").has_value(); }, kStepLimit,
-          "the start screen");
+    Until(
+        [] {
+          return FindTouchable(kMainForm, "OnBtnSetting").has_value() ||
+                 IsOpen(UIFormType::OtherGameUI);
+        },
+        kStepLimit, "the start of the next level");
     EXPECT_EQ(ReadProgress().level, level);
     for (const int form : {kDialogue, kChat, kPlot}) EXPECT_FALSE(IsOpen(form)) << form;
     EXPECT_FALSE(Scenes::IsLoaded(DialogManager::kScene));
     EXPECT_FALSE(DialogManager::IsOpen);
     EXPECT_FALSE(SpecialPlotManager::IsOpen);
+    if (GameManager::Instance) {
+      EXPECT_TRUE(RunnerCameraIsOn());
+    }
+  }
+
+  static bool RunnerCameraIsOn() {
+    return GameManager::Instance->MainCamera()->Object().IsActive();
   }
 
  private:
@@ -141,12 +159,47 @@ TEST_F(StoryTest, TheGuideLeadsThroughTheChatAndTheMapToTheThirdLevel) {
   EXPECT_EQ(ReadProgress().coins, 100);
 }
 
+TEST_F(StoryTest, ANewPlayerMeetsTheDirectorAndHerFriendsBetweenTheFirstAndTheThirdLevel) {
+  // The bot plays the first level, then taps through the whole story at the second.
+  Launch();
+  Do("enter\n play 1");
+  ExpectAStartableLevel(3);
+  const std::vector<std::string> events = TakeEvents();
+  const auto at = [&](std::string_view event) {
+    return std::ranges::find_if(events,
+                                [&](const std::string& e) { return e.starts_with(event); }) -
+           events.begin();
+  };
+  // The guide's end stores the level and opens the chat, whose end opens the map, and the map the
+  // story's own reward.
+  EXPECT_LT(at("success_pnl_show level=1"), at("dialog_show themeId=101 id=10101"));
+  EXPECT_LT(at("dialog_show themeId=101 id=10106"), at("level_success level=2"));
+  EXPECT_LT(at("level_success level=2"), at("path_pnl_show"));
+  EXPECT_LT(at("path_pnl_show"), at("success_pnl_show level=2"));
+  const std::string entrance = "dressing_entrance level=2 action=show coins=";
+  ASSERT_LT(at(entrance), std::ssize(events)) << testing::PrintToString(events);
+  const int coinsAtTheGuide = std::stoi(events[at(entrance)].substr(entrance.size()));
+  EXPECT_EQ(ReadProgress().coins, coinsAtTheGuide + 100);
+}
+
+TEST_F(StoryTest, QuittingDuringTheGuideLeavesItForTheNextStart) {
+  InEarlierRun([this] {
+    EnterAtLevel(2);
+    Do("until open 10020 20\n wait 1");
+  });
+  Launch();
+  Do("enter\n until open 10020 20");
+  EXPECT_EQ(ReadProgress().level, 2);
+}
+
 /// A level whose row names a story dialogue, by the stored level at which it is played.
 struct LevelStory {
   int storedLevel;
   int theme;
   const char* plot;
   const char* firstLine;
+  /// The next entry is a mini-game, so the runner scene goes as the story ends.
+  bool sceneChangeFollows = false;
 };
 
 class LevelStoryTest : public StoryTest, public testing::WithParamInterface<LevelStory> {};
@@ -165,10 +218,12 @@ TEST_P(LevelStoryTest, PlaysAfterThePhotosAndEndsAtTheNextLevel) {
   TakeTheReward(/*throughTheMap=*/true);
   ExpectAStartableLevel(story.storedLevel + 1);
   EXPECT_FALSE(Scenes::IsLoaded(SpecialPlotManager::ScenePath(story.plot)));
+  EXPECT_EQ(ReadProgress().scene != static_cast<int>(SceneType::Dress), story.sceneChangeFollows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryOne, LevelStoryTest,
+    // The beach completes its theme, so the new clothes come between the reward and the next level.
     testing::Values(
         LevelStory{5, 203, "Beach",
                    "Mia, pack your sunglasses. The swimwear shoot moves to the beach tomorrow."},
@@ -176,10 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
             7, 201, "",
             "Our city campaign went live this morning, Mia. The phones haven't stopped ringing."},
         LevelStory{8, 204, "Hike",
-                   "Team spirit time, Mia! Our yearly hike to the hilltop view is on Saturday."},
+                   "Team spirit time, Mia! Our yearly hike to the hilltop view is on Saturday.",
+                   true},
         LevelStory{
             13, 202, "",
-            "The campus look book is a hit. Even the professors are wearing varsity jackets."},
+            "The campus look book is a hit. Even the professors are wearing varsity jackets.",
+            true},
         LevelStory{17, 205, "",
                    "The winter collection sold out in a day, Mia. Nobody has ever done that here."},
         LevelStory{21, 206, "Rooftop",
