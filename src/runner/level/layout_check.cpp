@@ -18,6 +18,7 @@
 #include "framework/resources/packaged_data.h"
 #include "framework/tables/row_store.h"
 #include "runner/level/level_confg.h"
+#include "runner/level/player_camera_setting.h"
 #include "runner/pieces/diamond.h"
 #include "runner/pieces/flat_clothes.h"
 #include "runner/pieces/gate.h"
@@ -429,6 +430,15 @@ int CheckShippedLevels(const std::function<void(const std::string&)>& report) {
   const auto sequence = ReadTable<DRLevelSequence>("LevelSequence");
   const SuitRowLookup suits = ShippedSuitRows();
   const int firstLevel = sequence.empty() ? 0 : sequence.front()->LevelIdTest;
+  const auto& cameras =
+      Templates::Load(PlayerCameraSetting::kPath).Get<PlayerCameraSetting>()->GameCameras;
+  for (const DRLevel* level : levels) {
+    if (level->UseCamera < 0 || level->UseCamera >= static_cast<int>(cameras.size())) {
+      report(fmt::format("Level row {}: UseCamera {} names no run camera of {}", level->Id,
+                         level->UseCamera, PlayerCameraSetting::kPath));
+      ++faults;
+    }
+  }
   std::set<int> checked;
   for (const DRLevel* level : levels) {
     if (!checked.insert(level->Level_Asset_Id).second) continue;
