@@ -430,15 +430,16 @@ int CheckShippedLevels(const std::function<void(const std::string&)>& report) {
   const auto sequence = ReadTable<DRLevelSequence>("LevelSequence");
   const SuitRowLookup suits = ShippedSuitRows();
   const int firstLevel = sequence.empty() ? 0 : sequence.front()->LevelIdTest;
-  const auto& cameras =
-      Templates::Load(PlayerCameraSetting::kPath).Get<PlayerCameraSetting>()->GameCameras;
-  for (const DRLevel* level : levels) {
-    if (level->UseCamera < 0 || level->UseCamera >= static_cast<int>(cameras.size())) {
-      report(fmt::format("Level row {}: UseCamera {} names no run camera of {}", level->Id,
-                         level->UseCamera, PlayerCameraSetting::kPath));
-      ++faults;
+  attempt([&] {
+    const Ref<PlayerCameraSetting> setting =
+        Templates::Load(PlayerCameraSetting::kPath).Get<PlayerCameraSetting>();
+    if (!setting) throw ContentError("{} has no PlayerCameraSetting.", PlayerCameraSetting::kPath);
+    for (const DRLevel* level : levels) {
+      if (level->UseCamera < 0 || level->UseCamera >= static_cast<int>(setting->GameCameras.size()))
+        throw ContentError("Level row {}: UseCamera {} names no run camera of {}", level->Id,
+                           level->UseCamera, PlayerCameraSetting::kPath);
     }
-  }
+  });
   std::set<int> checked;
   for (const DRLevel* level : levels) {
     if (!checked.insert(level->Level_Asset_Id).second) continue;
