@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "bridge/ads/ad_manager.h"
 #include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
 #include "flow/level_manager.h"
+#include "flow/procedures/procedure_base.h"
 #include "foundation/data/proxies/proxy_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_form_type.h"
@@ -233,6 +235,21 @@ TEST_F(LevelTest, WithGateClothesOnAGateShowsItsThirdOrOnlyPickUp) {
   const SceneObject& third = gates[0]->ContainClothes()[2]->Object();
   EXPECT_NEAR(third.Position().x, gates[0]->Object().Position().x, 1e-4f);
   EXPECT_NEAR(third.LocalScale().x, 1.5f, 1e-4f);
+}
+
+TEST_F(LevelTest, TheAdToastsNeedNoRunnerLevel) {
+  Enter(kBeach3);
+  AdManager::Instance().AdFailedToastEvent.Emit();
+  Do("until open 10004 1");
+  EXPECT_THAT(Texts(UIFormType::GlobalToast), ElementsAre("小视频正在赶来的路上，请稍后重试~"));
+
+  // With the runner scene gone the toast still shows.
+  Do("until closed 10004 3");
+  ProcedureBase::Current().SwitchScene(SceneType::Pair);
+  Until([] { return !GameManager::Instance; }, 10, "the runner scene to go");
+  AdManager::Instance().NetworkInvalidToastEvent.Emit();
+  Do("until open 10004 1");
+  EXPECT_THAT(Texts(UIFormType::GlobalToast), ElementsAre("网络异常，请稍后重试~"));
 }
 
 TEST_F(LevelTest, FindingByIndexAndTheGatesPartner) {
