@@ -52,12 +52,9 @@ void Player::OnInit(PrefabPoolManager& ppm) {
   animators = Object().GetAllInChildren<Animator>(Inactive::Include);
   m_rigibody = Object().Get<RigidBody>();
   m_collider = Object().Get<Collider>();
-  for (int i = 0; i < Object().ComponentCount(); ++i) {
-    if (auto* listener = dynamic_cast<InputListener*>(&Object().ComponentAt(i))) {
-      dragWithMouse = Ref<Component>(&Object().ComponentAt(i)).As<InputListener>();
-      static_cast<void>(listener);
-      break;
-    }
+  // The drag listener is whichever component of hers hears the finger.
+  for (int i = 0; i < Object().ComponentCount() && !dragWithMouse; ++i) {
+    dragWithMouse = Ref<Component>(Object().ComponentAt(i)).As<InputListener>();
   }
   EventManager::Instance().AddEventListener(Constant::Event::PlayerNameRefresh,
                                             {*this, &Player::PlayerNameRefresh});
