@@ -35,7 +35,7 @@ constexpr int kBeach2 = 2;    // four girls, two pairs of gates and a sliding pi
 constexpr int kBeach3 = 3;    // three girls, a suit, two pairs of gates
 constexpr int kBeach4 = 5;    // two girls
 constexpr int kPartner = 10;  // the partner level
-constexpr int kCampus4 = 15;  // four girls and a gate of three pick-ups
+constexpr int kCampus4 = 14;  // four girls and a gate of three pick-ups
 
 class LevelTest : public GameTest {
  protected:
