@@ -25,10 +25,13 @@ namespace {
 Engine* current = nullptr;
 
 /// Otherwise glibc gives the software renderer's scratch memory back to the kernel after every
-/// frame and faults it in again, which more than doubles the frame time.
+/// frame and faults it in again, which more than doubles the frame time. Memory that is kept is
+/// kept once: with an arena for each thread, what the decoding and drawing threads freed would be
+/// held again beside the main thread's, some 40 MB, for no gain in speed.
 void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace
