@@ -11,6 +11,7 @@
 #include "runner/level/game_manager.h"
 #include "runner/pieces/unit_creator.h"
 #include "screens/debug/debug_handler.h"
+#include "screens/debug/tessary_back_door_ui.h"
 #include "support/test_server.h"
 
 namespace modara {
@@ -120,6 +121,22 @@ TEST_F(DeveloperButtonTest, TheServersSwitchShowsTheButtonAndEveryCommandWorksBy
   Tap(kDebug, "close");
   Do("wait 0.2");
   EXPECT_FALSE(IsOpen(kDebug));
+}
+
+TEST_F(DeveloperButtonTest, TapsOnTheThemePanelCountOnlyOnceTheLevelHasEnded) {
+  EnterWithReply(R"({"error_code": 1})");
+  for (int tap = 0; tap < 6; ++tap) Tap(kMain, "themeUI");
+  Do("wait 0.3");
+  EXPECT_FALSE(IsOpen(UIFormType::TessaryBackDoor));
+  EXPECT_EQ(TessaryBackDoorUI::currentTimes, 0);
+
+  Do("down 270 700\n move 300 700\n move 270 700\n up");
+  Until([] { return GameManager::Instance->IsGameEnd(); }, 90, "the end of the level");
+  for (int tap = 0; tap < 5; ++tap) Tap(kMain, "themeUI");
+  Do("wait 0.2");
+  EXPECT_TRUE(IsOpen(UIFormType::TessaryBackDoor));
+  Do("wait 1.2");
+  EXPECT_FALSE(IsOpen(UIFormType::TessaryBackDoor));
 }
 
 TEST_F(DeveloperButtonTest, OpenFormSurvivesEveryIdInTheRunnerScene) {
