@@ -98,12 +98,13 @@ TEST_F(HostTest, SettingsReachTheDeviceAndNullRestoresTheDefault) {
 }
 
 TEST_F(HostTest, ABadSettingsFileIsNamedWithItsKey) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {R"({"netwrok": false})", "netwrok"},
       {R"({"ads": "some"})", "fail-show"},
       {R"({"params": {"BIDDING_IF": 1}})", "BIDDING_IF"},
       {"[1]", "object"},
       {"{", "host.json"},
+      {R"({"params":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}", "deep"},
   };
   const std::string file = scratch / "host.json";
   for (const auto& [text, word] : cases) {

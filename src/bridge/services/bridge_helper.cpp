@@ -43,6 +43,7 @@ void BridgeHelper::HandlePush(const std::string& type) {
     pushType = type;
   } else {
     Log::Info("push - not loading - pushType:{}", type);
+    HandlePushType(type);
   }
 }
 

@@ -21,6 +21,9 @@ class BridgeHelper : public Component {
   void RecordMediaSource(const std::string& mediaSource);
   /// No type of push has an effect in the game; one that comes while it loads is kept.
   void HandlePush(const std::string& type);
+  /// Where a push is acted on. The phone sends "push_spin" and "push_connectword", and the game
+  /// has nothing to open for either.
+  static void HandlePushType(const std::string& /*type*/) {}
 
   std::string pushType;
 

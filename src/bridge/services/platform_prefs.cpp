@@ -1,10 +1,10 @@
 #include "bridge/services/platform_prefs.h"
 
+#include "bridge/services/servers/server_reply.h"
 #include "engine/base/error.h"
 #include "engine/base/json.h"
 #include "engine/storage/prefs.h"
 #include "foundation/util/time_util.h"
-#include "framework/text.h"
 
 namespace modara {
 namespace {
@@ -30,7 +30,7 @@ void PlatformPrefs::Read() {
   if (text.empty()) return;
   try {
     const JsonView record = JsonView::Parse(text, std::string(PrefKey));
-    if (const JsonView date = record["OnlineDate"]) nOnlineDate = ToInt64(date.Dump()).value_or(0);
+    if (const JsonView date = record["OnlineDate"]) nOnlineDate = WholeNumber(date).value_or(0);
     nOnlineTime = record["OnlineTime"].Or(0);
   } catch (const ContentError&) {
     ResetData();

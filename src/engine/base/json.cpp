@@ -19,13 +19,20 @@ JsonView::JsonView(Json root, std::string file)
       value(&document->root) {}
 
 JsonView JsonView::Parse(std::string_view text, std::string file) {
+  // A value beyond the limit is dropped as soon as it opens, so the deep part is never built.
+  bool tooDeep = false;
+  const auto keep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+    tooDeep |= depth > kMaxDepth;
+    return !tooDeep;
+  };
   Json root;
   try {
-    root = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    root = Json::parse(text, keep, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();
     throw ContentError("{}: {}", file, message.substr(message.find("] ") + 2));
   }
+  if (tooDeep) throw ContentError("{}: it is nested more than {} deep", file, kMaxDepth);
   return {std::move(root), std::move(file)};
 }
 

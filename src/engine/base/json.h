@@ -27,7 +27,12 @@ class JsonView {
   JsonView() = default;
   JsonView(Json document, std::string file);
 
-  /// Parses `text`, which may hold comments; `file` is the name that errors give.
+  /// Copying or writing out a value recurses once for each level, so a text nested deeper than
+  /// this is refused rather than left to use up the stack. Content nests far less.
+  static constexpr int kMaxDepth = 64;
+
+  /// Parses `text`, which may hold comments; `file` is the name that errors give. Throws a
+  /// `ContentError` that names `file` for a text that isn't JSON or is nested too deeply.
   static JsonView Parse(std::string_view text, std::string file);
   static JsonView Load(const std::string& file);
 

@@ -4,6 +4,11 @@
 
 namespace modara {
 
+void Entity::OnInit(const UserData& userData) {
+  EntityLogic::OnInit(userData);
+  cachedAnimation = Object().Get<Animated>();
+}
+
 void Entity::OnShow(const UserData& userData) {
   const EntityData* data = userData.Find<EntityData>();
   m_EntityData = data ? std::optional(*data) : std::nullopt;

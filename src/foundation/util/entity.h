@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/animated.h"
 #include "engine/scene/scene_object.h"
 #include "framework/entities/entity_service.h"
 
@@ -23,12 +24,16 @@ class Entity : public EntityLogic {
  public:
   /// Unset when it was shown with other user data.
   const std::optional<EntityData>& Data() const { return m_EntityData; }
+  /// The animation on its object when it was set up; null when there was none.
+  Ref<Animated> CachedAnimation() const { return cachedAnimation; }
 
  protected:
+  void OnInit(const UserData& userData) override;
   void OnShow(const UserData& userData) override;
 
  private:
   std::optional<EntityData> m_EntityData;
+  Ref<Animated> cachedAnimation;
 };
 
 /// Shows entities by asset id.

@@ -228,9 +228,11 @@ TEST_F(AdRequestTest, NoticesAfterTheEndOfAShowAreDropped) {
 
 TEST_F(AdRequestTest, OnlyALongEnoughAbsenceAsksForAForegroundAd) {
   const char* const kOn = R"({"open_ads_if": "1", "open_ads_interval": " 7 "})";
+  const std::string deep = R"({"isForeground":true,"duration":)" + std::string(1'000'000, '[') +
+                           std::string(1'000'000, ']') + "}";
   const struct {
     const char* params;
-    const char* message;
+    std::string message;
     const char* points;
   } cases[] = {
       {kOn, R"({"isForeground":true,"duration":7})", "20"},
@@ -241,6 +243,7 @@ TEST_F(AdRequestTest, OnlyALongEnoughAbsenceAsksForAForegroundAd) {
       {kOn, R"({"isForeground":tr)", ""},
       {kOn, "[]", ""},
       {kOn, "", ""},
+      {kOn, deep, ""},
       {R"({"open_ads_if": "2"})", R"({"isForeground":true,"duration":7})", ""},
       {R"({"open_ads_if": "1", "open_ads_interval": "x"})", R"({"isForeground":true,"duration":7})",
        ""},

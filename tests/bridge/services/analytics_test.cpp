@@ -87,11 +87,15 @@ TEST_F(PlayTimeTest, MoreThanADayIsAnErrorThatResetsTheRecord) {
 }
 
 TEST_F(PlayTimeTest, ADamagedRecordStartsEmpty) {
-  for (const char* stored : {R"({"OnlineDate":17)", "[1]", R"({"OnlineDate":5,"OnlineTime":"x"})",
-                             R"({"OnlineDate":5,"OnlineTime":9000000000})"}) {
+  const std::string nested(1'000'000, '[');
+  for (const std::string& stored : std::vector<std::string>{
+           R"({"OnlineDate":17)", "[1]", R"({"OnlineDate":5,"OnlineTime":"x"})",
+           R"({"OnlineDate":5,"OnlineTime":9000000000})",
+           R"({"OnlineDate":)" + nested + std::string(nested.size(), ']') +
+               R"(,"OnlineTime":3})"}) {
     Start(stored);
-    EXPECT_EQ(record.OnlineDate(), kStartTime) << stored;
-    EXPECT_EQ(record.OnlineTime(), 0) << stored;
+    EXPECT_EQ(record.OnlineDate(), kStartTime) << stored.substr(0, 40);
+    EXPECT_EQ(record.OnlineTime(), 0) << stored.substr(0, 40);
   }
 }
 

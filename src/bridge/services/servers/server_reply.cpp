@@ -1,27 +1,32 @@
 #include "bridge/services/servers/server_reply.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/error.h"
+#include "engine/base/json.h"
+
 namespace modara {
-namespace {
-
-/// Copying a JSON value recurses, so a reply of nothing but brackets could use up the stack.
-constexpr int kMaxDepth = 64;
-
-}  // namespace
 
 JsonView ParseServerReply(std::string_view body) {
-  bool tooDeep = false;
-  const auto keep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-    tooDeep |= depth > kMaxDepth;
-    return !tooDeep;
-  };
-  Json json = Json::parse(body, keep, /*allow_exceptions=*/false);
-  return json.is_object() && !tooDeep ? JsonView(std::move(json), "the reply") : JsonView();
+  try {
+    const JsonView reply = JsonView::Parse(body, "the reply");
+    return reply.IsObject() ? reply : JsonView();
+  } catch (const ContentError&) {
+    return {};
+  }
 }
 
 bool IsInteger(const JsonView& value, int expected) {
   return value && value.Raw().is_number_integer() && value.Raw() == expected;
+}
+
+std::optional<int64_t> WholeNumber(const JsonView& value) {
+  if (!value || !value.Raw().is_number_integer()) return std::nullopt;
+  const Json& number = value.Raw();
+  if (number.is_number_unsigned() && number.get<uint64_t>() > std::numeric_limits<int64_t>::max())
+    return std::nullopt;
+  return number.get<int64_t>();
 }
 
 }  // namespace modara

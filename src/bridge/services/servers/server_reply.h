@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/base/json.h"
@@ -11,5 +13,8 @@ JsonView ParseServerReply(std::string_view body);
 
 /// Whether the value is that integer, and not merely a text or a fraction that looks like it.
 bool IsInteger(const JsonView& value, int expected);
+
+/// The value when it is a whole number that fits 64 bits; nothing for any other value.
+std::optional<int64_t> WholeNumber(const JsonView& value);
 
 }  // namespace modara

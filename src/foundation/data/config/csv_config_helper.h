@@ -1,16 +1,22 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 
 #include "framework/config/config_service.h"
+#include "framework/resources/packaged_data.h"
 
 namespace modara {
 
 /// Reads a configuration: rows of "note|note|name|value", or name and value pairs in bytes.
 class CsvConfigHelper : public ConfigHelper {
  public:
+  /// A row ends at any of these; "\r\n" is one break.
+  static constexpr std::array<std::string_view, 3> RowSplitSeparator = {"\r\n", "\r", "\n"};
   static constexpr std::string_view ColumnSplitSeparator = "|";
+  /// Names the binary form of a configuration.
+  static constexpr std::string_view BytesAssetExtension = kBytesExtension;
   static constexpr size_t ColumnCount = 4;
 
   /// Hands each entry to `add`, which answers false for a name that is taken. That, and any other
