@@ -11,6 +11,7 @@
 #include "screens/photo/comment_cell.h"
 #include "screens/photo/photo_ui.h"
 #include "screens/photo/success_photo_ui.h"
+#include "screens/rewards/components.h"
 #include "screens/settings/components.h"
 #include "screens/success/success_dialog.h"
 #include "screens/success/unlock_clothes_dialog.h"
@@ -27,6 +28,7 @@ void AddScreenComponents() {
   ComponentTypes::Add<NewThemeUI, NewThemeLevelItem>();
   AddDebugComponents();
   AddSettingsComponents();
+  AddRewardComponents();
 }
 
 }  // namespace modara

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <future>
 #include <string_view>
 #include <utility>
 
@@ -137,7 +138,8 @@ void Texture::Create(bool mipmaps) const {
   if (file.empty()) {
     whole.bytes.resize(BytesPerPixel(format) * width * height);
   } else {
-    const Image image = Image::Load(file);
+    const Image image = decoded ? std::move(*decoded) : Image::Load(file);
+    decoded.reset();
     whole.bytes.assign(BytesOf(image).begin(), BytesOf(image).end());
   }
   pending.insert(pending.begin(), std::move(whole));
@@ -155,6 +157,30 @@ void Texture::Upload(Patch& patch) const {
   glTexSubImage2D(GL_TEXTURE_2D, 0, patch.area.x, patch.area.y, patch.area.width, patch.area.height,
                   format == Format::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
   hasMipmaps = false;
+}
+
+void Texture::DecodeAhead(std::span<const Texture* const> textures) {
+  std::vector<const Texture*> waiting;
+  for (const Texture* texture : textures) {
+    if (texture && texture->id == 0 && !texture->file.empty() && !texture->decoded &&
+        std::ranges::find(waiting, texture) == waiting.end()) {
+      waiting.push_back(texture);
+    }
+  }
+  if (waiting.size() < 2) return;
+  std::vector<std::future<std::optional<Image>>> reads;
+  for (const Texture* texture : waiting) {
+    reads.push_back(
+        std::async(std::launch::async, [file = texture->file]() -> std::optional<Image> {
+          // A file that can't be read is left for `Bind`, which says so in the usual way.
+          try {
+            return Image::Load(file);
+          } catch (const Error&) {
+            return std::nullopt;
+          }
+        }));
+  }
+  for (size_t i = 0; i < waiting.size(); ++i) waiting[i]->decoded = reads[i].get();
 }
 
 void Texture::Bind(int unit, Sampling sampling) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class Texture {
 
   void Bind(int unit, Sampling sampling) const;
 
+  /// Decodes, side by side, the files of those of `textures` that have yet to be bound, so that
+  /// a first drawing of many new pictures waits for the largest of them rather than for all.
+  static void DecodeAhead(std::span<const Texture* const> textures);
+
  private:
   struct Patch {
     PixelRect area;
@@ -61,6 +66,8 @@ class Texture {
   int height = 0;
   Format format = Format::Rgba;
   std::string file;
+  /// The file's pixels, when `DecodeAhead` has read them before the first `Bind`.
+  mutable std::optional<Image> decoded;
   mutable std::vector<Patch> pending;
   mutable unsigned id = 0;
   mutable bool hasMipmaps = false;

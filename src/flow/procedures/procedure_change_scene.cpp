@@ -16,6 +16,7 @@
 #include "framework/root_service.h"
 #include "framework/scenes/scene_service.h"
 #include "framework/sound/sound_service.h"
+#include "modes/mode_procedure.h"
 
 namespace modara {
 namespace {
@@ -27,6 +28,12 @@ struct Route {
 
 constexpr Route kRoutes[] = {
     {Constant::Config::SceneDress, &ProcedureService::ChangeTo<ProcedureModara>},
+    {Constant::Config::SceneSortOut, &ProcedureService::ChangeTo<ProcedureSortOut>},
+    {Constant::Config::SceneConnect, &ProcedureService::ChangeTo<ProcedureConnect>},
+    {Constant::Config::SceneChooseClothes, &ProcedureService::ChangeTo<ProcedureChooseClothes>},
+    {Constant::Config::ScenePuzzle, &ProcedureService::ChangeTo<ProcedurePuzzle>},
+    {Constant::Config::ScenePair, &ProcedureService::ChangeTo<ProcedurePair>},
+    {Constant::Config::SceneDressingRoom, &ProcedureService::ChangeTo<ProcedureDressroom>},
 };
 
 const Route* RouteTo(int sceneId) {

@@ -24,6 +24,7 @@
 #include "framework/ui/ui_component.h"
 #include "runner/pools/prefab_pool_manager.h"
 #include "screens/debug/debug_handler.h"
+#include "screens/rewards/ad_module_manager.h"
 
 namespace modara {
 namespace {
@@ -125,6 +126,7 @@ void ProcedurePreload::InitProxys() {
   if (std::ranges::any_of(m_LoadedFlag, isMissingTable) || std::exchange(m_IsInitProxy, true))
     return;
   ProxyManager::InitProxy();
+  AdModuleManager::Instance().Init();
 }
 
 void ProcedurePreload::LoadingFinish() {
@@ -141,6 +143,7 @@ void ProcedurePreload::OnUpdate(float, float) {
 }
 
 void ProcedurePreload::OnLeave(bool isShutdown) {
+  AdModuleManager::Instance().RequestConfig();
   GameEntry::Event->UnsubscribeAll(*this);
   m_Agree = false;
   if (m_loadingForm && !isShutdown) UIExtension::CloseUIForm(*m_loadingForm);

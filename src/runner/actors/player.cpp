@@ -38,6 +38,9 @@ constexpr float kDragYawDegrees = 100;
 /// How far a wall leaves the actor from the middle of the road.
 constexpr float kWallMargin = 0.15f;
 constexpr int kTurnRight = 2;
+constexpr float kStagger = 0.3f;
+/// Longer than any column, in case the links ever form a ring.
+constexpr int kLongestColumn = 8;
 
 const UserProxy& Tables() { return *ProxyManager::UserProxy(); }
 
@@ -377,13 +380,26 @@ void Player::VerticalMove() {
   }
   if (!frontPlayer || isSlip) return;
   const SceneObject& front = frontPlayer->Object();
-  const Vec3 target = front.Position() - front.Forward() * game.DistancePlayers();
+  // Every other girl walks a little to the side, so that a straight column doesn't hide itself
+  // from the camera behind it.
+  const float aside = PlaceInColumn() % 2 == 1 ? kStagger : -kStagger;
+  const Vec3 target =
+      front.Position() - front.Forward() * game.DistancePlayers() + front.Right() * aside;
   Vec3 velocity = (target - self.Position()) * kFollowGain;
   velocity.y = 0;
   self.SetPosition(self.Position() + velocity * Time::kStep);
   if (glm::length(velocity) > 0 && running) {
     self.SetRotation(Lerp(self.Rotation(), LookRotation(velocity), Time::kStep * kTurnGain));
   }
+}
+
+int Player::PlaceInColumn() const {
+  int place = 0;
+  for (Ref<Player> ahead = frontPlayer; ahead && place < kLongestColumn;
+       ahead = ahead->frontPlayer) {
+    ++place;
+  }
+  return place;
 }
 
 void Player::SetDragPosition(float slipx) {

@@ -162,6 +162,8 @@ class Player : public ActivatablePoolPrefabBase {
   void ApplyRow(int bodyPartsId);
   void ApplyPart(const DRBodyParts& row);
   Ref<SceneObject> Part(std::string_view path) const;
+  /// How many girls walk ahead of her.
+  int PlaceInColumn() const;
   void SetIntegers(std::string_view name, int value);
   void SetTriggers(std::string_view name);
   Routine CoChangePoseAfter(int time, float delay, std::function<void()> finish);

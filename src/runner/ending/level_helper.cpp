@@ -307,7 +307,9 @@ Routine LevelHelper::CapturePhoto(float delay, int index) {
   const Ref<Camera> background = GameManager::Instance->BGCamera();
   if (GameManager::Instance->GetLevelConfg().HasEnv && background) background->RenderTo(target);
   camera->RenderTo(target);
-  photo->Update(target.Read(frame.area));
+  const Image picture = target.Read(frame.area);
+  photo->Update(picture);
+  if (photoTaken) photoTaken(index, picture);
 }
 
 void LevelHelper::ShowInterstitialAD(InterstitialPos position, std::function<void()> callback) {

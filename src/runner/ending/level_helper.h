@@ -65,6 +65,9 @@ class LevelHelper : public Singleton<LevelHelper> {
   Vec3 centerPosition{0};
   int DiamondsInGame = 0;
 
+  /// Told of each photo as it is taken, with its index.
+  static inline std::function<void(int index, const Image& picture)> photoTaken;
+
   /// The spot of girl `i` of `n` in the line-up.
   static Vec3 LineUpSpot(Vec3 center, int i, int n, float y);
   /// Seconds from the level end, on the scaled clock.

@@ -116,7 +116,9 @@ void GameManager::DoStart() {
 }
 
 void GameManager::SwitchLevel() {
-  Object().GetOrAdd<GC>().UnloadUnusedAssets([this] { DoSwitchLevel(1); });
+  // A bonus level asked for while this scene is loaded is built here too.
+  const int levelType = LevelManager::Instance().isRewardLevel ? 2 : 1;
+  Object().GetOrAdd<GC>().UnloadUnusedAssets([this, levelType] { DoSwitchLevel(levelType); });
 }
 
 void GameManager::DoGC() {
@@ -124,7 +126,6 @@ void GameManager::DoGC() {
 }
 
 void GameManager::DoSwitchLevel(int levelType) {
-  LevelHelper::Instance().CancelLevelEnd();
   m_levelType = levelType;
   InitData();
   ClearScene();

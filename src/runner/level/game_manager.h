@@ -49,7 +49,8 @@ class GameManager final : public GameBaseManager, public InputListener {
   // Set-up
   /// The runner procedure calls this once the main form is open.
   void DoStart();
-  /// The next level is played in this scene: unused assets go first, then a normal level is built.
+  /// The next level is played in this scene: unused assets go first, then a normal level is built,
+  /// or the bonus level that `LevelManager` was asked for.
   void SwitchLevel() override;
   /// Builds a level of that `LevelType` (1 normal, 2 reward) for the current sequence entry, or for
   /// the chosen reward row. A missing row or layout is a `ContentError` that names it.

@@ -13,19 +13,27 @@
 #include "foundation/ui/ui_extension.h"
 #include "foundation/ui/widgets/click_widgets.h"
 #include "framework/settings/setting_service.h"
+#include "modes/story/dialog_manager.h"
 #include "runner/level/game_manager.h"
 #include "runner/main_form/game_props_inner_ui.h"
 #include "runner/main_form/main_ui_dialog.h"
+#include "runner/main_form/score_icons.h"
 #include "runner/main_form/swipe_guide_ui.h"
 #include "screens/debug/debug_handler.h"
 #include "screens/debug/tessary_back_door_ui.h"
+#include "screens/leaderboard/leader_board_ui.h"
+#include "screens/photo/photo_ui.h"
 #include "screens/theme/new_theme_ui.h"
 
 namespace modara {
 namespace {
 
 constexpr int kLevelCaptionKey = 24;
+constexpr int kBonusLevelKey = 1301;
+constexpr int kGuideDialogue = 101;
+constexpr int kSmilesPerHeart = 15;
 constexpr int kFirstLevel = 1;
+constexpr int kGuideLevel = 2;
 constexpr int kFirstLevelWithAd = 3;
 constexpr int kFirstLevelWithThemeBar = 3;
 constexpr float kThemeStartY = -180;
@@ -66,6 +74,7 @@ void UIMainForm::OnInit(const UserData& userData) {
 
 void UIMainForm::OnOpen(const UserData& userData) {
   UGuiFormWithAd::OnOpen(userData);
+  AddEventListener(Constant::Event::UGUIFormOpen, {*this, &UIMainForm::OnFormOpened});
   AddEventListener(Constant::Event::UGUIFormClose, {*this, &UIMainForm::OnFormClosed});
   DebugHandler& debug = DebugHandler::Instance();
   gmBtn->Object().SetActive(debug.EnableDebug());
@@ -116,7 +125,14 @@ void UIMainForm::Init(const std::string& themeKey) {
     newThemeUI->SetUpUI();
   }
 
+  if (GameManager::Instance &&
+      GameManager::Instance->CurrentDRLevel().LevelType == static_cast<int>(LevelType::Reward)) {
+    levelText->SetText(UiText(kBonusLevelKey));
+    themeUI->Object().SetActive(false);
+  }
+
   TLog::dressing_entrance(level, "show", ProxyManager::UserProxy()->Coin());
+  if (level == kGuideLevel) DialogManager::OpenDialogScene(kGuideDialogue);
   if (level == kFirstLevel) AskForFirstTap();
 
   const std::string name = GameEntry::Setting->GetString(Constant::Setting::Player1_Name, "");
@@ -179,6 +195,24 @@ void UIMainForm::OnEndEditor(const std::string& text) {
   ProxyManager::UserProxy()->SetPlayer1Name(text);
   TLog::game_name_change(StoredLevel());
   EventManager::Instance().NotifyEvent(Constant::Event::PlayerNameRefresh);
+}
+
+void UIMainForm::OnFormOpened(const EventArgs& args) {
+  switch (args.At<int>(0)) {
+    case UIFormType::PhotoUI:
+      if (const Ref<PhotoUI> photos = UIExtension::GetUIForm<PhotoUI>(UIFormType::PhotoUI)) {
+        hearts = photos->initHearPos;
+      }
+      break;
+    case UIFormType::GlobalLeaderBoardUI: {
+      const Ref<LeaderBoardUI> board =
+          UIExtension::GetUIForm<LeaderBoardUI>(UIFormType::GlobalLeaderBoardUI);
+      if (!hearts || !board || !board->ScoreHeat) break;
+      for (const Vec3& heart : *hearts) ShowAddScoreText(kSmilesPerHeart, heart, *board->ScoreHeat);
+      break;
+    }
+    default: break;
+  }
 }
 
 void UIMainForm::OnFormClosed(const EventArgs& args) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bridge/ads/ugui_form_with_ad.h"
+#include "engine/base/math.h"
 #include "engine/tween/tween.h"
 
 namespace modara {
@@ -46,6 +49,7 @@ class UIMainForm final : public UGuiFormWithAd {
   void OnClickScene(const std::string& scene);
   void OnBtnSetting();
   void OnEndEditor(const std::string& text);
+  void OnFormOpened(const EventArgs& args);
   void OnFormClosed(const EventArgs& args);
 
   Ref<Text> levelText;
@@ -63,6 +67,8 @@ class UIMainForm final : public UGuiFormWithAd {
   Ref<Button> btnSetting;
   /// Built and shown on the start screen from the third level on, but not on a bonus level.
   Ref<NewThemeUI> newThemeUI;
+  /// Where the photo screen's hearts were, for the smiles that fly to the leaderboard.
+  std::optional<std::vector<Vec3>> hearts;
 
   Tween themeSlide;
   Tween tapPulse;

@@ -15,7 +15,8 @@ LeaderBoardUIData LeaderBoardUIData::Create(float lastProgress, int currentScore
                          .upRank = rank.lastRank - rank.currentRank,
                          .lastTotalScore = rank.lastTotalScore,
                          .curTotalScore = rank.totalScore};
-  Log::Info("Rank {}, up by {}", data.curRank, data.upRank);
+  Log::Info("当前排行={}", data.curRank);
+  Log::Info("排行升级数量={}", data.upRank);
   return data;
 }
 

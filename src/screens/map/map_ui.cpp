@@ -5,6 +5,7 @@
 #include "bridge/services/tlog.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/level_manager.h"
 #include "foundation/ui/payloads/success_data.h"
 #include "foundation/ui/ui_extension.h"
@@ -37,8 +38,15 @@ void MapUI::OnOpen(const UserData& userData) {
 void MapUI::SnapTo() {
   if (mapItemUIs.empty()) return;
   const int k = std::clamp(LevelEnd::StoredLevel(), 1, static_cast<int>(mapItemUIs.size()));
+  // From the rectangles as the template sets them, since the layout may not have run yet: the
+  // nodes hang from the top of the content, which scrolls up as its y grows.
+  const float nodeDepth = -UiRect::Of(mapItemUIs[k - 1]->Object()).AnchoredPosition().y;
+  const float viewHeight = UiRect::Of(m_rect->Object()).Size().y;
+  UiRect& content = m_rect->Content();
+  const float deepest = std::max(0.0f, content.Size().y - viewHeight);
   m_rect->StopMovement();
-  UIExtension::SnapTo(*m_rect, mapItemUIs[k - 1]->Object());
+  content.SetAnchoredPosition(
+      {content.AnchoredPosition().x, std::clamp(nodeDepth - viewHeight / 2, 0.0f, deepest)});
 }
 
 void MapUI::OnClickClose() {

@@ -19,6 +19,7 @@
 #include "foundation/ui/payloads/photo_data.h"
 #include "foundation/ui/payloads/success_data.h"
 #include "foundation/ui/ui_extension.h"
+#include "modes/story/dialog_manager.h"
 #include "screens/common/level_end.h"
 #include "screens/leaderboard/leader_board_ui_data.h"
 #include "screens/photo/comment_cell.h"
@@ -187,7 +188,11 @@ void PhotoUI::OnClickNext() {
   TLog::Add("photo_next_btn_click", {{"level", LevelEnd::EntryId()}});
   LeaveOnce();
   AdManager::Instance().showInterstitialAD(AdsTuKey::kindra_level_finish_1_F);
-  UIExtension::OpenUIForm(UIFormType::SuccessDialog, LevelManager::Instance().CurrentSuccessData);
+  if (const int dialogue = StoryDialogue()) {
+    DialogManager::OpenDialogScene(dialogue);
+  } else {
+    UIExtension::OpenUIForm(UIFormType::SuccessDialog, LevelManager::Instance().CurrentSuccessData);
+  }
   Close();
 }
 

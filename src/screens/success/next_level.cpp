@@ -1,13 +1,24 @@
 #include "screens/success/next_level.h"
 
 #include "flow/level_manager.h"
+#include "screens/common/level_end.h"
+#include "screens/rewards/ad_module_manager.h"
+#include "screens/settings/score_guide_ui.h"
 
 namespace modara {
+namespace {
+
+constexpr int kLastLevelWithoutRating = 3;
+
+}  // namespace
 
 void MoveToNextLevel() {
-  // No reward module is ever offered between two levels, and the rate-us dialog is switched off
-  // by its fixed configuration, so the road leads straight on.
-  LevelManager::Instance().SwitchLevel();
+  const auto switchLevel = [] { LevelManager::Instance().SwitchLevel(); };
+  if (!AdModuleManager::Instance().OpenBetweenLevelsForm(LevelEnd::StoredLevel() - 1,
+                                                         switchLevel)) {
+    switchLevel();
+  }
+  if (LevelEnd::StoredLevel() > kLastLevelWithoutRating) ScoreGuideUI::Show();
 }
 
 }  // namespace modara

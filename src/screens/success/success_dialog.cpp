@@ -243,18 +243,17 @@ void SuccessDialog::OnClickAdsButton() {
       });
 }
 
-void SuccessDialog::onCloseClcik() {
-  const float coins = currencyValue;
-  Close();
-  AddCurrency(coins);
-  TLog::Add("success_close_btn_click", {{"level", LevelEnd::EntryId()}});
-}
+void SuccessDialog::onCloseClcik() { TakePlainCoins("success_close_btn_click"); }
 
-void SuccessDialog::OnClickDefault() {
+void SuccessDialog::OnClickDefault() { TakePlainCoins("success_thanks_btn_click"); }
+
+void SuccessDialog::TakePlainCoins(std::string_view clickEvent) {
   const float coins = currencyValue;
+  // Closing moves the sequence on, and the click belongs to the level that was won.
+  const int level = LevelEnd::EntryId();
   Close();
   AddCurrency(coins);
-  TLog::Add("success_thanks_btn_click", {{"level", LevelEnd::EntryId()}});
+  TLog::Add(clickEvent, {{"level", level}});
 }
 
 void SuccessDialog::OnNativeAdShow() {

@@ -52,6 +52,7 @@ class SuccessDialog final : public UGuiFormWithAd {
   void OnClickAdsButton();
   void onCloseClcik();
   void OnClickDefault();
+  void TakePlainCoins(std::string_view clickEvent);
   void SetButtonsRaised(bool raised);
 
   Ref<UiImage> pointerImage;

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/time.h"
-#include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/data/proxies/user_proxy.h"
@@ -21,7 +20,8 @@ class HudTest : public FoundationTest {
  protected:
   HudTest() {
     AddRunnerComponents();
-    Instantiate(Templates::Load("Prefabs/Pools"));
+    Build(R"({"components": {"PrefabPoolManager": {"pools": {
+        "Prefabs/Actors/Girl": 3, "Prefabs/UI/Hud/": 1, "Prefabs/Effects/Dirt": 1}}}})");
     PrefabPoolManager::Instance->Init();
   }
 

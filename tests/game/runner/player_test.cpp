@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
-#include "engine/scene/templates.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/support/foundation_test.h"
 #include "runner/actors/player.h"
@@ -22,7 +21,8 @@ class PlayerTest : public FoundationTest {
  protected:
   PlayerTest() {
     AddRunnerComponents();
-    Instantiate(Templates::Load("Prefabs/Pools"));
+    Build(R"({"components": {"PrefabPoolManager": {"pools": {
+        "Prefabs/Actors/Girl": 3, "Prefabs/UI/Hud/": 1, "Prefabs/Effects/Dirt": 1}}}})");
     PrefabPoolManager::Instance->Init();
   }
 

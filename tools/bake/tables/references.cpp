@@ -1,9 +1,11 @@
 #include "bake/tables/references.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "foundation/data/assets/asset_file_info.h"
+#include "foundation/data/dialog_theme.h"
 #include "foundation/data/game_types.h"
 #include "foundation/data/localization/csv_localization_helper.h"
 #include "foundation/data/tables/column_row.h"
@@ -35,6 +37,11 @@ bool Plays(const Row& row) {
   return row.at("LevelTypeTest").front() == std::to_string(static_cast<int>(scene));
 }
 
+constexpr std::string_view kPlotFolder = "Scenes/Plots/";
+const std::string kPlayer = std::to_string(kPlayerSpeaker);
+const std::string kGuideTheme = std::to_string(DialogTheme::kGuide);
+const std::string kChatTheme = std::to_string(DialogTheme::kChat);
+
 bool IsNotTheWheelsGift(const Row& row) { return row.at("ItemId").front() != "1001"; }
 
 constexpr Reference kReferences[] = {
@@ -64,8 +71,11 @@ constexpr Reference kReferences[] = {
     {"Level", "PrevireImageAssetId", "asset id", Optional},
     {"Level", "DialogId", "Dialog.ThemeId", Optional},
     {"Level", "LevelBGColorId", "LevelBgColor.Id", Optional},
+    {"Level", "SpecialPlot", "plot scene", Optional},
     {"Title", "LocalizationKey", "UI text"},
     {"ThemeLogic", "NextThemeImageTest2", "picture in UnlockClothes", Optional},
+    {"ThemeLogic", "NextThemeIcon", "sprite of Theme"},
+    {"ThemeLogic", "NextThemeIcon", "sprite of Theme"},
     {"ConnectLevel", "ConnectClothesLeft", "BodyParts.Id"},
     {"ConnectLevel", "ConnectClothesRight", "BodyParts.Id"},
     {"PairLevel", "PairClothes", "asset id"},
@@ -151,6 +161,8 @@ class Targets {
     const AssetFileInfo info(file);
     if (info.AssetID() != -1) Add("asset id", std::to_string(info.AssetID()));
     if (info.Extension() == "vantis") Add("scene", WithoutExtensions(file));
+    if (info.Extension() == "vantis" && file.starts_with(kPlotFolder))
+      Add("plot scene", WithoutExtensions(file).substr(kPlotFolder.size()));
     if (info.Extension() == "png") {
       Add("picture in " + info.FullDirectoryName(), info.NameWithoutExtension());
     }
@@ -172,6 +184,102 @@ class Targets {
 };
 
 bool MeansNone(const std::string& value) { return value.empty() || ToInt(value).value_or(1) <= 0; }
+
+/// The rules of the story that a reference alone cannot state.
+std::string StoryFaults(const Tables& tables) {
+  std::string faults;
+  const auto spokenRows = [&](const std::string& theme) {
+    return std::ranges::count_if(tables.at("Dialog"), [&](const Row& row) {
+      return row.at("ThemeId").front() == theme && row.at("PlayerIdx").front() != kPlayer;
+    });
+  };
+  for (const Row& level : tables.at("Level")) {
+    const std::string& id = level.at("Id").front();
+    const std::string& theme = level.at("DialogId").front();
+    if (theme == kGuideTheme)
+      faults +=
+          fmt::format("\n  DataTables/Level.txt: row {}: DialogId: the guide opens by itself", id);
+    const std::string& plot = level.at("SpecialPlot").front();
+    if (!MeansNone(plot) && spokenRows(theme) < 2)
+      faults += fmt::format(
+          "\n  DataTables/Level.txt: row {}: theme {} leads to the plot {} with fewer than two "
+          "lines",
+          id, theme, plot);
+  }
+  // A friend's row is posted as one bubble, so its further pieces would turn up as the player's
+  // replies.
+  for (const Row& row : tables.at("Dialog")) {
+    if (row.at("ThemeId").front() != kChatTheme || row.at("PlayerIdx").front() == kPlayer) continue;
+    if (row.at("Message").front().find('#') != std::string::npos)
+      faults +=
+          fmt::format("\n  DataTables/Dialog.txt: row {}: Message: a friend's line holds a '#'",
+                      row.at("Id").front());
+  }
+  return faults;
+}
+
+/// What the form of each reward module needs of its prizes: how many rows, and for those that
+/// show their prize in the reward popup, an icon for it.
+struct PrizeNeed {
+  std::string_view type;
+  /// Who needs them, and why, around the count: "the nine chests need {}: one for each chest".
+  std::string_view form;
+  size_t least;
+  size_t most;
+  bool showsIcon;
+};
+
+constexpr std::string_view kWheelsGift = "1001";
+constexpr PrizeNeed kPrizeNeeds[] = {
+    {"1", "the lucky wheel needs {}: one for each of its cells", 8, 8, true},
+    {"2", "the nine chests need {}: one for each chest", 9, SIZE_MAX, false},
+    {"3", "the scratch card needs {}", 1, SIZE_MAX, true},
+    {"4", "the big treasure needs {}", 1, SIZE_MAX, true},
+    {"5", "the three chests need {}: one for each chest", 3, SIZE_MAX, false},
+};
+
+std::string CheckPrizes(const Tables& tables) {
+  std::string faults;
+  std::map<std::string, const Row*> items;
+  for (const Row& item : tables.at("Item")) items[item.at("Id").front()] = &item;
+  std::set<std::string> modules;
+  for (const Row& module : tables.at("AdModule")) {
+    const std::string& type = module.at("ModuleType").front();
+    if (modules.insert(type).second) continue;
+    faults += fmt::format("\n  DataTables/AdModule.txt: row {}: a second row of module type {}",
+                          module.at("Id").front(), type);
+  }
+  for (const auto& [type, form, least, most, showsIcon] : kPrizeNeeds) {
+    if (!modules.contains(std::string(type))) continue;
+    size_t count = 0;
+    size_t gifts = 0;
+    for (const Row& prize : tables.at("RewardRnd")) {
+      if (prize.at("Type").front() != type) continue;
+      ++count;
+      const std::string& itemId = prize.at("ItemId").front();
+      if (itemId == kWheelsGift) ++gifts;
+      // The wheel's gift pays coins.
+      const auto item = items.find(itemId == kWheelsGift ? "1" : itemId);
+      if (showsIcon && item != items.end() && item->second->at("IconName").front().empty()) {
+        faults += fmt::format(
+            "\n  DataTables/RewardRnd.txt: row {}: item {} has no IconName for the reward popup",
+            prize.at("Id").front(), item->first);
+      }
+    }
+    if (count < least || count > most) {
+      const std::string need = fmt::format("{}{}", least, most == least ? "" : " or more");
+      faults += fmt::format("\n  DataTables/RewardRnd.txt: type {} has {} prizes, and {}", type,
+                            count, fmt::format(fmt::runtime(form), need));
+    }
+    if (type == "1" && gifts != 1) {
+      faults += fmt::format(
+          "\n  DataTables/RewardRnd.txt: type 1 has {} rows of item {}, and the "
+          "lucky wheel needs exactly one gift",
+          gifts, kWheelsGift);
+    }
+  }
+  return faults;
+}
 
 }  // namespace
 
@@ -195,7 +303,15 @@ void CheckReferences(Job& job) {
     if (targets.Has("Comment.Id", std::to_string(id))) continue;
     faults += fmt::format("\n  DataTables/Comment.txt: row {} is missing", id);
   }
-  if (!faults.empty()) throw ContentError("references lead nowhere:{}", faults);
+  std::string report;
+  if (!faults.empty()) report = fmt::format("references lead nowhere:{}", faults);
+  if (const std::string prizes = CheckPrizes(tables); !prizes.empty()) {
+    if (!report.empty()) report += "\n";
+    report += fmt::format("the reward modules' prizes don't fit their forms:{}", prizes);
+  }
+  if (!report.empty()) throw ContentError("{}", report);
+  faults = StoryFaults(tables);
+  if (!faults.empty()) throw ContentError("the story does not hold together:{}", faults);
 }
 
 }  // namespace modara::bake

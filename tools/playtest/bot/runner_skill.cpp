@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "foundation/ui/ui_form_type.h"
+#include "modes/story/dialog_manager.h"
+#include "modes/story/special_plot_manager.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
 #include "runner/actors/player.h"
@@ -128,7 +130,9 @@ float ChooseLateral(const std::vector<Wish>& wishes, float current) {
 bool RunnerSkill::IsAtStart() const {
   const Ref<GameManager> manager = GameManager::Instance;
   return manager && manager->FirstPlayer() && !manager->IsGameStarted() && !manager->IsGameEnd() &&
-         !manager->IsGamePrepare() && IsOpen(UIFormType::UIMainForm) && OpenForms().size() <= 2;
+         !manager->IsGamePrepare() && IsOpen(UIFormType::UIMainForm) && OpenForms().size() <= 2 &&
+         // Between two of a story's forms, none may be open.
+         !DialogManager::IsOpen && !SpecialPlotManager::IsOpen;
 }
 
 bool RunnerSkill::TryMove(Session& session, Taste taste) {

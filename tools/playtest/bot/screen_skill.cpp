@@ -28,11 +28,19 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::UIMainForm, "nodeTemp"},
     // The first cell of the pose picker, which is always owned.
     {UIFormType::UIMainForm, "temp"},
+    // The story: the first reply, the tap at the end of a dialogue, the plot's two buttons.
+    {UIFormType::DialogUI, "m_NodeTemp"},
+    {UIFormType::DialogUI, "OnClickNext"},
+    {UIFormType::WeChatUI, "m_NodeTemp"},
+    {UIFormType::SpecialPlotUI, "OnClickNext"},
+    {UIFormType::SpecialPlotUI, "OnClickContinue"},
     // After a won level: on past the photos, the plain coins, the new clothes and the map.
     {UIFormType::PhotoUI, "OnClickNext"},
     {UIFormType::SuccessDialog, "OnClickDefault"},
     {UIFormType::UnlockClothesDialog, "OnClickClose"},
     {UIFormType::MapUI, "OnClickClose"},
+    // A lost level is tried again.
+    {UIFormType::FailDialog, "smallRetryButton"},
     // Side dialogs are left the way a hurried player leaves them.
     {UIFormType::CheckNetwork, "btnTry"},
     {UIFormType::ScoreGuideUI, "OnLaterButton"},

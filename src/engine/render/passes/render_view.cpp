@@ -2,10 +2,12 @@
 
 #include "engine/render/draw_source.h"
 #include "engine/render/gpu/context.h"
+#include "engine/render/material.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/outline_batch.h"
 #include "engine/render/passes/sky_pass.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 
 namespace modara {
 
@@ -18,6 +20,14 @@ void RenderView(const View& view, const Lighting& lighting, const Backdrop& back
   DrawQueue queue(view, lighting, outlines);
   DrawSource::SubmitAll(queue);
   queue.Sort();
+  std::vector<const Texture*> textures;
+  const auto note = [&textures](const MeshDraw& mesh) {
+    if (mesh.material) textures.push_back(mesh.material->texture.get());
+  };
+  for (const DrawQueue::Opaque& item : queue.Broad()) note(item.mesh);
+  for (const DrawQueue::Opaque& item : queue.Detailed()) note(item.mesh);
+  for (const DrawQueue::Sorted& item : queue.InSortingOrder()) note(item.mesh);
+  Texture::DecodeAhead(textures);
 
   // A software renderer has one thread for vertices and many for pixels. With the ground and the
   // sky first, their pixels are filled while it works through the figures, which saves far more

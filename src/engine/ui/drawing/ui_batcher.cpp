@@ -129,6 +129,11 @@ void UiBatcher::Upload() {
 void UiBatcher::Draw(const Mat4& canvasToClip, DepthUse depth) {
   if (used == 0) return;
   Upload();
+  std::vector<const Texture*> textures;
+  for (const Batch& batch : std::span(batches).first(used)) {
+    textures.insert(textures.end(), {batch.texture.get(), batch.shape.get()});
+  }
+  Texture::DecodeAhead(textures);
   DrawState{.blend = true, .depth = depth}.Apply();
   size_t firstIndex = 0;
   for (const Batch& batch : std::span(batches).first(used)) {

@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include "flow/level_manager.h"
+#include "foundation/data/proxies/user_proxy.h"
+#include "foundation/ui/payloads/success_data.h"
+#include "foundation/ui/ui_extension.h"
+#include "foundation/ui/ui_form_type.h"
+#include "game/screens/results_test.h"
+#include "playtest/sight.h"
+#include "screens/leaderboard/leader_board_ui_data.h"
+#include "screens/leaderboard/rank_cell.h"
+
+namespace modara {
+namespace {
+
+using playtest::FindTouchable;
+using playtest::IsOpen;
+using testing::Contains;
+using testing::Not;
+
+constexpr int kBoard = UIFormType::GlobalLeaderBoardUI;
+/// Slide-in, score count, lift, climb and drop.
+constexpr double kClimbSeconds = 4.8;
+
+class LeaderBoardTest : public ResultsTest {
+ protected:
+  LeaderBoardUIData OpenAfterAWin(int score) {
+    EnterAt(7);
+    const LeaderBoardUIData data = LeaderBoardUIData::Create(0.5f, score);
+    Open(kBoard, data);
+    return data;
+  }
+
+  /// The rank on the row that holds the player's name, or 0.
+  static int RankOfTheRowWith(const std::string& name) {
+    const std::vector<std::string> texts = Texts(kBoard);
+    for (size_t i = 1; i < texts.size(); ++i) {
+      if (texts[i] == name) return std::atoi(texts[i - 1].c_str());
+    }
+    return 0;
+  }
+};
+
+TEST_F(LeaderBoardTest, ThePlayersRowClimbsToHerNewRankAndTheScoreAddsUp) {
+  const LeaderBoardUIData data = OpenAfterAWin(95);
+  const UserRankData& rank = ProxyManager::UserProxy()->Rank();
+  EXPECT_EQ(data.curRank, 15000);
+  EXPECT_EQ(data.upRank, 15000 - rank.currentRank);
+  EXPECT_GT(data.upRank, 0);
+  EXPECT_EQ(data.curTotalScore, data.lastTotalScore + 95);
+
+  Do(fmt::format("wait {}", kClimbSeconds));
+  EXPECT_EQ(RankOfTheRowWith("Me"), rank.currentRank);
+  EXPECT_THAT(Texts(kBoard), Contains(std::to_string(data.curTotalScore)));
+}
+
+TEST_F(LeaderBoardTest, SheRenamesHerselfOnlyOnceTheClimbIsOverAndNeverToNothing) {
+  OpenAfterAWin(95);
+  Do("wait 0.8");
+  Tap(kBoard, "OnClickEdit");
+  EXPECT_FALSE(FindTouchable(kBoard, "OnClickDone")) << "renaming before the climb does nothing";
+
+  Do(fmt::format("wait {}", kClimbSeconds));
+  Tap(kBoard, "OnClickEdit");
+  Tap(kBoard, "field");
+  Do("type \n wait 0.2");
+  EXPECT_FALSE(FindTouchable(kBoard, "OnClickDone")) << "an empty name cannot be confirmed";
+  Tap(kBoard, "field");
+  Do("type Stella Marie\n wait 0.2");
+  Tap(kBoard, "OnClickDone");
+  Do("wait 0.3");
+  EXPECT_EQ(UserProxy::UserName(), "Stella Marie");
+  EXPECT_NE(RankOfTheRowWith("Stella..."), 0);
+}
+
+TEST_F(LeaderBoardTest, LongNamesAreCut) {
+  for (const auto& [name, shown] : {std::pair{"Stellamarie", "Stella..."},
+                                    {"Abcdefgh", "Abcdef..."},
+                                    {"Abcdefg", "Abcdefg"},
+                                    {"ÉlodieÉlo", "Élodie..."},
+                                    {"", ""}}) {
+    EXPECT_EQ(RankCell::ShortName(name), shown) << name;
+  }
+}
+
+TEST_F(LeaderBoardTest, ClosingLeadsToTheSuccessDialogAfterAnInterstitial) {
+  OpenAfterAWin(95);
+  LevelManager::Instance().CurrentSuccessData = SuccessData::Create(95);
+  Do("wait 1");
+  TakeCalls();
+  Do("down 270 1120\n up\n wait 0.2");
+  EXPECT_TRUE(IsOpen(kBoard)) << "the close button answers from 2 s on";
+  Do("wait 1\n down 270 1120\n up\n until open 10006 3");
+  EXPECT_THAT(Texts(UIFormType::SuccessDialog), Contains("+95"));
+  EXPECT_THAT(TakeCalls().events, Contains(testing::StartsWith("kindra_level_finish_1_F show_if")));
+}
+
+TEST_F(LeaderBoardTest, WithoutItsRanksTheBoardClosesAgain) {
+  EnterAt(7);
+  UIExtension::OpenUIForm(kBoard);
+  Do("wait 0.5");
+  EXPECT_FALSE(IsOpen(kBoard));
+}
+
+}  // namespace
+}  // namespace modara

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "playtest/bot/skill.h"
+
+namespace modara::playtest {
+
+/// Plays the pair mode: drags a garment onto the box, then its twin. Once in each level it first
+/// drops two garments that don't match, as a player who hasn't looked closely would.
+class PairSkill : public Skill {
+ public:
+  bool TryMove(Session& session, Taste taste) override;
+  bool IsAtStart() const override;
+
+ private:
+  double nextMove = 0;
+  int levelSeen = 0;
+  bool wrongTried = false;
+};
+
+/// Plays the connect mode: draws a line from a picture to its partner. Once in each level it first
+/// draws one to a picture that isn't.
+class ConnectSkill : public Skill {
+ public:
+  bool TryMove(Session& session, Taste taste) override;
+  bool IsAtStart() const override;
+
+ private:
+  double nextMove = 0;
+  int levelSeen = 0;
+  bool wrongTried = false;
+};
+
+}  // namespace modara::playtest
