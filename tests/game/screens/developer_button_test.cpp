@@ -7,6 +7,8 @@
 #include "foundation/game_entry.h"
 #include "framework/settings/setting_service.h"
 #include "game/screens/screens_test.h"
+#include "flow/main_controller.h"
+#include "flow/procedures/procedure_base.h"
 #include "runner/actors/player.h"
 #include "runner/level/game_manager.h"
 #include "runner/pieces/unit_creator.h"
@@ -139,14 +141,33 @@ TEST_F(DeveloperButtonTest, TapsOnTheThemePanelCountOnlyOnceTheLevelHasEnded) {
   EXPECT_FALSE(IsOpen(UIFormType::TessaryBackDoor));
 }
 
-TEST_F(DeveloperButtonTest, OpenFormSurvivesEveryIdInTheRunnerScene) {
-  EnterWithReply(R"({"error_code": 0, "data": {"enable": true}})");
-  for (int id = 9999; id <= 11000; ++id) {
-    DebugHandler::Instance().DoIntDebug("OpenForm", id);
-    Do("wait 0.05");
+TEST_F(DeveloperButtonTest, ChangeSceneEntersEveryModeAndOpenFormSurvivesEveryIdInEach) {
+  // Entry 12 plays runner level 10, which neither the pair nor the connect table has.
+  server.SetAnswer({.body = R"({"error_code": 0, "data": {"enable": true}})"});
+  options.game.host.named["incentiveServer"] = server.Url();
+  EnterAtLevel(12);
+  Do("wait 0.5");
+  Send("ChangeScene", "6");
+  EXPECT_FALSE(IsOpen(kDebug));
+
+  const auto sweep = [this](SceneType scene) {
+    Until([scene] { return MainController::CurSceneType == scene; }, 20, "the scene change");
+    Do("wait 1");
+    for (int id = 9999; id <= 11000; ++id) {
+      DebugHandler::Instance().DoIntDebug("OpenForm", id);
+      Do("wait 0.05");
+    }
+    Do("wait 3");
+    EXPECT_EQ(MainController::CurSceneType, scene);
+  };
+  sweep(SceneType::Pair);
+  for (const SceneType scene : {SceneType::Connect, SceneType::SortOut, SceneType::ChooseClothes,
+                                SceneType::Puzzle, SceneType::Dress}) {
+    DebugHandler::Instance().DoIntDebug("ChangeScene", static_cast<int>(scene));
+    sweep(scene);
   }
-  Do("wait 3");
-  EXPECT_EQ(Do("state")["scene"].As<int>(), 1);
+  ProcedureBase::Current().SwitchScene(SceneType::Dressroom);
+  sweep(SceneType::Dressroom);
 }
 
 }  // namespace
