@@ -132,13 +132,8 @@ void DressRoomManager::UnlockDressingRoomObject(const DRDressingRoomObjects& row
   unlockShow = Sequence(*this)
                    .Then(TweenLocalMove(camera, show->cameraPosition, kCameraSeconds))
                    .With(TweenLocalRotate(camera, show->cameraEular, kCameraSeconds))
+                   .Call([this, piece] { ShowUnlockEffect(piece->Position()); })
                    .Then(TweenScale(*piece, 1, kGrowSeconds).Ease(Ease::OutBack))
-                   .Call([piece] {
-                     const Ref<SceneObject> effect =
-                         UIExtension::LoadAssetSync<SceneObject>(unlockEffectId);
-                     if (effect)
-                       CUtility::Mono::Instantiate(effect)->SetPosition(piece->Position());
-                   })
                    .Wait(kLookSeconds)
                    .Then(TweenLocalMove(camera, homePosition, kCameraSeconds))
                    .With(TweenLocalRotate(camera, homeAngles, kCameraSeconds))
@@ -146,6 +141,19 @@ void DressRoomManager::UnlockDressingRoomObject(const DRDressingRoomObjects& row
                      movingCamera = false;
                      ShowButtons(true);
                    });
+}
+
+void DressRoomManager::ShowUnlockEffect(Vec3 at) const {
+  // The effect is pooled and goes back by itself; a copy of its template ends by itself too.
+  Ref<SceneObject> effect;
+  if (const Ref<PoolPrefabBase> pooled =
+          poolManager ? poolManager->Spawn(unlockEffectId) : nullptr) {
+    effect = pooled->Object();
+  } else if (const Ref<SceneObject> original =
+                 UIExtension::LoadAssetSync<SceneObject>(unlockEffectId)) {
+    effect = CUtility::Mono::Instantiate(original, Object());
+  }
+  if (effect) effect->SetPosition(at);
 }
 
 void DressRoomManager::ShowButtons(bool show) const {

@@ -56,6 +56,7 @@ class DressRoomManager final : public Component, public InputListener {
  private:
   void OnFrame() override;
   void ShowButtons(bool show) const;
+  void ShowUnlockEffect(Vec3 at) const;
 
   Ref<modara::Camera> mainCamera;
   Ref<SceneObject> DressingObectsRoot;

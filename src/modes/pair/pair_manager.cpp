@@ -4,7 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ray_cast.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -37,8 +36,6 @@ constexpr float kParticleDelaySeconds = 0.1f;
 constexpr float kWinDelaySeconds = 2;
 constexpr float kThrowBackSeconds = 0.5f;
 constexpr float kDragReach = 20;
-/// A garment that has fallen this far below the spawn volume has got out; it is thrown back in.
-constexpr float kLostDepth = 4;
 /// The tray's walls stand between the camera and the heap; the finger reaches through them.
 const LayerMask kTouchable = LayerMask::All().Without(Layer::Named("Tray"));
 
@@ -217,16 +214,6 @@ void PairManager::ThrowBack(PairClothes& copy, Sequence& throwing) const {
   // Both copies fly at once, each to a place of its own, and fall again when they get there.
   throwing.With(TweenMove(copy.Object(), RandomSpawnPoint(), kThrowBackSeconds))
       .With(TweenRotate(copy.Object(), ModeKit::RandomRotation(), kThrowBackSeconds));
-}
-
-void PairManager::OnFrame() {
-  for (const Ref<PairClothes>& copy : pairs) {
-    if (!copy || !copy->Object().IsActive()) continue;
-    SceneObject& clothes = copy->ClothesObject();
-    if (clothes.Position().y > spawnMin.y - kLostDepth) continue;
-    if (const Ref<RigidBody> body = clothes.Get<RigidBody>(); body && body->IsKinematic()) continue;
-    clothes.SetPosition(RandomSpawnPoint());
-  }
 }
 
 void PairManager::StopGuide() {

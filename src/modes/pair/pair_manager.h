@@ -56,7 +56,6 @@ class PairManager final : public GameBaseManager, public InputListener {
   void OnDestroy() override;
 
  private:
-  void OnFrame() override;
   void ClearLevel();
   void StopGuide();
   void ThrowBack(PairClothes& copy, Sequence& throwing) const;

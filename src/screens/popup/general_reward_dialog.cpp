@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/constant.h"
 #include "foundation/data/proxies/item_proxy.h"
+#include "foundation/resources/sound_extension.h"
 #include "foundation/ui/sprite_atlas_manager.h"
 #include "foundation/util/event_manager.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float kMaskAlpha = 0.9f;
 constexpr float kShowSeconds = 0.3f;
+constexpr int kPrizeSound = 2102;
 
 }  // namespace
 
@@ -43,11 +45,12 @@ void GeneralRewardDialog::OnOpen(const UserData& userData) {
   textCount->SetText(fmt::format("+{}", data.Count));
 
   container->SetLocalScale(Vec3(0));
-  Mask->SetColor(Color(0, 0, 0, 0));
+  Mask->SetColor(kTransparent);
   maskFade.Stop();
   popIn.Stop();
   if (data.ShowMask) maskFade = TweenAlpha(*Mask, kMaskAlpha, kShowSeconds).Ease(Ease::Linear);
   popIn = TweenScale(*container, 1, kShowSeconds).Ease(Ease::Linear);
+  SoundExtension::PlaySound(kPrizeSound);
 }
 
 Routine GeneralRewardDialog::CloseSoon() {

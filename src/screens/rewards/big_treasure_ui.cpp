@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/data/localization/localization_extension.h"
+#include "foundation/resources/sound_extension.h"
 #include "screens/popup/message_manager.h"
 
 namespace modara {
@@ -20,6 +21,7 @@ constexpr float kGreetingDelay = 0.3f;
 constexpr float kGreetingSeconds = 0.5f;
 constexpr float kLightDelay = 0.3f;
 constexpr float kPrizeDelay = 1;
+constexpr int kOpenSound = 2103;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void BigTreasureUI::OnOpen(const UserData& userData) {
     tipsText->SetText(
         UiText(std::to_string(tipsTexts[Random::Range(0, static_cast<int>(tipsTexts.size()))])));
   }
-  headImage->SetColor(Color(1, 1, 1, 0));
+  headImage->SetColor(kWhite.WithAlpha(0));
   talkImage->SetLocalScale(Vec3(0));
   greeting.Stop();
   greeting = Sequence(*this)
@@ -75,6 +77,7 @@ void BigTreasureUI::OnRewardAdCallBack() {
   owed = true;
   boxAnimation->Play("open");
   boxAnimation->Queue("openidle", Playback::Loop);
+  SoundExtension::PlaySound(kOpenSound);
   After(kLightDelay, [this] { lightEffect->SetActive(true); });
   After(kPrizeDelay, [this] { PayOnce(); });
   SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/resources/sound_extension.h"
 
 namespace modara {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kWobblePause = 0.36f;
 constexpr Vec2 kWobble[] = {{0.84f, 1.14f}, {1.1f, 0.9f}, {0.94f, 1.08f}, {1, 1}};
 constexpr float kTurnSeconds = 0.16f;
 constexpr float kEdgeOn = 90;
+constexpr int kOpenSound = 2103;
 
 }  // namespace
 
@@ -32,15 +34,16 @@ void Chest9UITest::OnCreate() {
   Control::OnCreate();
   ownImage = Object().Get<UiImage>();
   if (ownImage) rawSprite = ownImage->GetSprite();
+  chestSize = chestImage->GetRect().SizeDelta();
 }
 
 void Chest9UITest::OnEnable() {
   Control::OnEnable();
   ResetLook();
-  const Vec2 size = chestImage->GetRect().SizeDelta();
   Sequence wobble(*this);
-  for (const Vec2 share : kWobble) {
-    wobble = wobble.Then(TweenSizeDelta(chestImage->GetRect(), size * share, kWobbleStepSeconds));
+  for (const Vec2& share : kWobble) {
+    wobble =
+        wobble.Then(TweenSizeDelta(chestImage->GetRect(), chestSize * share, kWobbleStepSeconds));
   }
   idleSeq = wobble.Wait(kWobblePause).Ease(Ease::Linear).Loop();
 }
@@ -57,6 +60,7 @@ void Chest9UITest::ResetLook() {
   Object().SetLocalRotation(kNoRotation);
   if (ownImage) ownImage->SetSprite(rawSprite);
   chestImage->Object().SetLocalScale(Vec3(1));
+  chestImage->GetRect().SetSizeDelta(chestSize);
   itemImage->Object().SetLocalScale(Vec3(0));
   itemText->Object().SetLocalScale(Vec3(0));
 }
@@ -84,6 +88,7 @@ void Chest9UITest::ShowAdIcon(bool show) { adImage->SetActive(show && !isFloped)
 
 void Chest9UITest::PlayAnimation() {
   showSeq.Stop();
+  SoundExtension::PlaySound(kOpenSound);
   const auto showOpened = [this] {
     if (flopedSprite && ownImage) ownImage->SetSprite(flopedSprite);
   };

@@ -51,6 +51,8 @@ class Chest9UITest final : public Control {
   /// The chest's own picture, behind `chestImage`, and what it shows before it is opened.
   Ref<UiImage> ownImage;
   Sprite rawSprite;
+  /// The chest picture's size at rest, which the wobble swings around.
+  Vec2 chestSize{0};
 };
 
 }  // namespace modara

@@ -7,6 +7,7 @@
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/resources/sound_extension.h"
 #include "foundation/ui/sprite_atlas_manager.h"
 
 namespace modara {
@@ -15,6 +16,7 @@ namespace {
 constexpr float kHalfTurnSeconds = 0.2f;
 constexpr float kContentSeconds = 0.03f;
 constexpr float kEdgeOn = 90;
+constexpr int kOpenSound = 2103;
 
 }  // namespace
 
@@ -49,7 +51,10 @@ void ChestCell::ChangeState(ChestBallStatus newStatus) {
   status = newStatus;
   ad->SetActive(status == ChestBallStatus::Idle);
   switch (status) {
-    case ChestBallStatus::Opened: Flip(chest_front, 1); break;
+    case ChestBallStatus::Opened:
+      Flip(chest_front, 1);
+      SoundExtension::PlaySound(kOpenSound);
+      break;
     case ChestBallStatus::Turn: Flip(chest_back, 0); break;
     case ChestBallStatus::ShowReward:
       flip.Stop();

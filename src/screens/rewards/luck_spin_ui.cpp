@@ -14,6 +14,7 @@
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/game_entry.h"
+#include "foundation/resources/sound_extension.h"
 #include "foundation/ui/widgets/game_process.h"
 #include "foundation/util/time_util.h"
 #include "framework/settings/setting_service.h"
@@ -35,6 +36,8 @@ constexpr float kCellPulseSeconds = 0.2f;
 constexpr float kCursorTilt = -15;
 constexpr float kCursorOutSeconds = 0.1f;
 constexpr float kCursorBackSeconds = 0.2f;
+constexpr int kTickSound = 2101;
+constexpr int kGiftOpenSound = 2103;
 
 int64_t WholeSeconds() { return TimeUtils::GetTimeStamp(true); }
 
@@ -171,6 +174,7 @@ void LuckSpinUI::WinGift(const DRRewardRnd& row) {
   }
   giftAnimationGO->SetActive(true);
   giftAnimation->Play("open");
+  SoundExtension::PlaySound(kGiftOpenSound);
   rewardNum = row.Num;
   After(kGiftPopupDelay, [this, &row] {
     Pay(row, [form = Ref<LuckSpinUI>(this)] {
@@ -206,6 +210,7 @@ void LuckSpinUI::TickCursor() {
   lastRotateAngle = rotateTrans->Rotation();
   cursorTick.Stop();
   cursor->SetLocalRotation(kNoRotation);
+  SoundExtension::PlaySound(kTickSound);
   cursorTick = Sequence(*this)
                    .Then(TweenLocalRotate(*cursor, {0, 0, kCursorTilt}, kCursorOutSeconds))
                    .Then(TweenLocalRotate(*cursor, {0, 0, 0}, kCursorBackSeconds));

@@ -156,6 +156,8 @@ void OpenChestDialog::OnRewardAdCallBack() {
 void OpenChestDialog::OnClose(bool isShutdown, const UserData& userData) {
   AbstractAdModuleForm::OnClose(isShutdown, userData);
   choosePulse.Stop();
+  // A shuffle cut short must not carry on into the next opening.
+  for (int i = 0; i < slotList.Count(); ++i) StopTweens(Chest(i).Object());
   TLog::Add("luckychest_back_btn_click");
 }
 

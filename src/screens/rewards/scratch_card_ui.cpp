@@ -41,6 +41,7 @@ void ScratchCardUI::Describe(Fields& fields) {
   fields.Required("previewText", previewText);
   fields.Required("previewImg", previewImg);
   fields.Required("rewardText", rewardText);
+  fields.Optional("rewardIcon", rewardIcon);
   fields.Required("scratchGuideHand", scratchGuideHand);
   fields.Optional("fillCondition", fillCondition);
   fields.Required("scratchCard", scratchCard);
@@ -70,6 +71,10 @@ void ScratchCardUI::OnOpen(const UserData& userData) {
   const RewardList* prizes = RewardRnds();
   reward = prizes ? RandomReward(*prizes) : nullptr;
   rewardText->SetText(reward ? std::to_string(reward->Num) : "");
+  if (rewardIcon && reward) {
+    rewardIcon->SetSprite(
+        SpriteAtlasManager::Instance().GetSprite(AtlasID::NewReward, reward->ImageName));
+  }
   previewText->SetText(fmt::format("刮出{0}张", kWinningCount));
   TLog::Add("scratch_show");
 }

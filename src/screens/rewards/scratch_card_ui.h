@@ -53,6 +53,8 @@ class ScratchCardUI final : public AbstractAdModuleForm {
   Ref<Text> previewText;
   Ref<UiImage> previewImg;
   Ref<Text> rewardText;
+  /// Optional: the prize's picture beside its count.
+  Ref<UiImage> rewardIcon;
   Ref<ScratchGuideHand> scratchGuideHand;
   float fillCondition = 0.8f;
   Ref<ScratchLayer> scratchCard;

@@ -44,7 +44,7 @@ void ScratchGuideHand::Show(const SceneObject& position) {
   std::vector<Vec3> route;
   for (const Ref<SceneObject>& point : paths) route.push_back(point->Position());
   Object().SetActive(true);
-  handImage->SetColor(Color(1, 1, 1, 0));
+  handImage->SetColor(kWhite.WithAlpha(0));
   sequence = Sequence(*this)
                  .Then(TweenAlpha(*handImage, 1, kHandFadeSeconds))
                  .Then(TweenAlong(Object(), route, kHandRouteSeconds).Ease(Ease::Linear))

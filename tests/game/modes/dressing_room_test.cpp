@@ -79,9 +79,11 @@ TEST_F(DressingRoomTest, FurnitureBoughtWithCoinsAndWithAnAdIsThereAfterARestart
     EnterAtLevel(kPairLevel, kRugPrice);
     EnterRoom();
     EXPECT_THAT(Offered(), ElementsAre(kRug, kRoseWardrobe, kShoeRack));
+    const int used = PrefabPoolManager::Instance->GetUsedCount();
     Buy(kRug);
     EXPECT_EQ(ReadProgress().coins, 0);
     WaitForTheShow();
+    EXPECT_EQ(PrefabPoolManager::Instance->GetUsedCount(), used) << "the sparkles have gone back";
     // Short of coins, the next one is offered for an ad.
     EXPECT_THAT(Offered(), ElementsAre(kRoseWardrobe, kShoeRack, kStarLamp));
     EXPECT_FALSE(UIExtension::GetUIForm<DressingRoomUI>(kRoom)->Buttons()[0]->EnoughCoin());

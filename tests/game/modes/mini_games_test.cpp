@@ -33,11 +33,11 @@ struct Place {
 };
 
 constexpr Place kPlaces[] = {
-    {4, SceneType::Pair, SceneType::Dress},     {14, SceneType::Pair, SceneType::Dress},
-    {19, SceneType::Connect, SceneType::Dress}, {24, SceneType::Pair, SceneType::Dress},
-    {29, SceneType::Connect, SceneType::Dress}, {31, SceneType::Pair, SceneType::Pair},
-    {32, SceneType::Pair, SceneType::Connect},  {33, SceneType::Connect, SceneType::Connect},
-    {34, SceneType::Connect, SceneType::Dress},
+    {4, SceneType::Pair, SceneType::Dress},       {9, SceneType::Connect, SceneType::Dress},
+    {14, SceneType::Pair, SceneType::Dress},      {19, SceneType::Connect, SceneType::Dress},
+    {24, SceneType::Pair, SceneType::Dress},      {29, SceneType::Connect, SceneType::Dress},
+    {31, SceneType::Pair, SceneType::Pair},       {32, SceneType::Pair, SceneType::Connect},
+    {33, SceneType::Connect, SceneType::Connect}, {34, SceneType::Connect, SceneType::Dress},
 };
 
 class MiniGamesTest : public GameTest,
@@ -122,6 +122,21 @@ class ConnectTest : public GameTest {
     Do("wait 0.4");
   }
 };
+
+TEST_F(ConnectTest, TheFirstLevelGuidesUntilTheFirstTouchAndLaterOnesDoNot) {
+  EnterAtLevel(9);
+  ASSERT_TRUE(ConnectManager::Instance);
+  const SceneObject& hand = *ConnectManager::Instance->Object().Find("guideHand");
+  Do("wait 0.2");
+  EXPECT_TRUE(hand.IsActive());
+  EXPECT_TRUE(GameEntry::Setting->GetBool(ConnectManager::kCONNECT_GUIDE_SHOWN));
+  Player().Tap(OnScreen(*ConnectManager::Instance->Pictures()[2]));
+  EXPECT_FALSE(hand.IsActive());
+
+  // The next connect level in the same scene finds the guide seen.
+  ConnectManager::Instance->SwitchLevel();
+  EXPECT_FALSE(hand.IsActive());
+}
 
 TEST_F(ConnectTest, OnlyALineBetweenPartnersStaysAndItsPicturesAreDoneWith) {
   StoreSettings(R"({"kCONNECT_GUIDE_SHOWN": true})");

@@ -15,6 +15,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 constexpr int kNine = 10101;
@@ -66,9 +67,13 @@ class ChestsTest : public RewardTest {
 
 TEST_F(ChestsTest, NineChestsOpenFreeByThreesAndTwosAndThenForAnAdEachOrThreeMore) {
   EnterAtLevel12();
+  TakeEvents();
   Open("chestsEntry", kNine);
   EXPECT_THAT(Texts(kNine), Contains("3 free chests!"));
   for (int chest = 0; chest < 3; ++chest) OpenNineChest(chest);
+  EXPECT_THAT(TakeEvents(), IsSupersetOf({"open_treasure_chest action=show level=11 time=1",
+                                          "reward_click type=box level=12",
+                                          "open_treasure_chest action=click level=12 time=1"}));
   EXPECT_TRUE(FindTouchable(kNine, "adButton"));
   EXPECT_THAT(AdBadges(), ElementsAre(false, false, false, true, true, true, true, true, true));
 
@@ -119,6 +124,7 @@ TEST_F(ChestsTest, NineChestsOpenFreeByThreesAndTwosAndThenForAnAdEachOrThreeMor
 TEST_F(ChestsTest, ThreeChestsShuffleHomeAndThenOpenForAnAdEach) {
   EnterAtLevel12();
   for (int round = 0; round < 2; ++round) {
+    TakeEvents();
     Open("luckyEntry", kThree);
     EXPECT_FALSE(HandShows()) << "round " << round;
     const auto form = UIExtension::GetUIForm<OpenChestDialog>(kThree);
@@ -153,13 +159,15 @@ TEST_F(ChestsTest, ThreeChestsShuffleHomeAndThenOpenForAnAdEach) {
       EXPECT_EQ(gain.begin()->second, CountIn(shown)) << shown;
     }
     EXPECT_FALSE(HandShows()) << "both chests of this opening are used";
-    TakeEvents();
+    EXPECT_THAT(TakeEvents(), IsSupersetOf({"main_luckychest_btn_click", "luckychest_show",
+                                            "luckychest_open_click", "luckychest_ad_success"}));
     TapChest<ChestCell>(kThree, 0);
     Do("wait 2");
     EXPECT_EQ(chests[0]->Status(), ChestBallStatus::Idle);
     EXPECT_THAT(TakeEvents(), ElementsAre("luckychest_open_click"));
     Tap(kThree, "backButton");
     WaitUntilClosed(kThree);
+    EXPECT_THAT(TakeEvents(), Contains("luckychest_back_btn_click"));
   }
 }
 

@@ -88,5 +88,15 @@ TEST_F(RewardTest, AnEntryOpensItsModulesForm) {
   }
 }
 
+TEST_F(RewardTest, TheDressingRoomEntryLeadsToTheDressingRoom) {
+  EnterAtLevel12();
+  TakeEvents();
+  Tap(kMain, "dressingEntry");
+  Until([] { return playtest::ReadProgress().scene == 7; }, 10, "the dressing room");
+  EXPECT_THAT(TakeEvents(),
+              testing::IsSupersetOf({"main_dressingroom_btn_click",
+                                     "dressing_entrance level=12 action=click coins=1000"}));
+}
+
 }  // namespace
 }  // namespace modara

@@ -15,6 +15,7 @@ namespace {
 
 using playtest::FindTouchable;
 using testing::Contains;
+using testing::IsSupersetOf;
 
 constexpr int kWheel = 10102;
 constexpr int kPopup = 10103;
@@ -96,6 +97,7 @@ TEST_F(LuckyWheelTest, ItStopsInTheCellThatPaysAndEveryFourthSpinIsTheGiftAcross
 TEST_F(LuckyWheelTest, OnlyAPaidAdSpinsItAndNothingLeavesItWhileItTurns) {
   StoreSettings(R"({"kHAS_SPIN_TIMES": 1})");
   EnterAtLevel12();
+  TakeEvents();
   OpenWheel();
   const Wallet before = Now();
   for (const char* ads : {"none", "fail-show"}) {
@@ -118,6 +120,25 @@ TEST_F(LuckyWheelTest, OnlyAPaidAdSpinsItAndNothingLeavesItWhileItTurns) {
   EXPECT_EQ(StoredSpins(), 2) << "a tap during the spin starts no other";
   Tap(kWheel, "OnClickClose");
   WaitUntilClosed(kWheel);
+  EXPECT_THAT(TakeEvents(),
+              IsSupersetOf({"main_luckywheel_btn_click", "reward_click type=spin level=12",
+                            "luckwheel_show", "luckwheel_ad_btn_click", "luckwheel_ad_suc",
+                            "luckwheel_close_btn_click"}));
+}
+
+TEST_F(LuckyWheelTest, AWheelClosedWhileItTurnsStillPaysItsSpin) {
+  EnterAtLevel12();
+  OpenWheel();
+  Tap(kWheel, "OnClickSpinFree");
+  Do("wait 0.3");
+  // As the back key would.
+  UIExtension::CloseUIForm(kWheel);
+  EXPECT_GT(ClaimPopup(), 0);
+  Do("wait 3");
+  EXPECT_FALSE(playtest::IsOpen(kPopup)) << "the spin pays once";
+  OpenWheel();
+  EXPECT_THAT(Texts(kWheel), Contains("Spins to the gift: 3"));
+  EXPECT_TRUE(FindTouchable(kWheel, "OnClickSpin"));
 }
 
 }  // namespace

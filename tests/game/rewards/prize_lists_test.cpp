@@ -11,6 +11,7 @@
 #include "framework/settings/setting_service.h"
 #include "host/host.h"
 #include "screens/components.h"
+#include "screens/popup/message_manager.h"
 #include "screens/rewards/chest9_ui_test.h"
 #include "screens/rewards/luck_spin_ui.h"
 #include "screens/rewards/treasure_chest9_ui.h"
@@ -136,6 +137,17 @@ TEST_F(PrizeListTest, TheManagerOffersTheModulesOfTheLevelByPriority) {
   EXPECT_THAT(offered, ElementsAre(4, 2)) << "at level 2";
   EXPECT_EQ(AdModuleManager::Instance().GetModuleReward(AdModuleEnum::LuckySpin), nullptr);
   EXPECT_FALSE(AdModuleManager::Instance().OpenBetweenLevelsForm(2, [] { FAIL(); }));
+}
+
+TEST_F(PrizeListTest, APrizeWhosePopupCannotOpenIsPaidAtOnce) {
+  LoadGameData({{"UIForm", ""}});
+  const int coins = ProxyManager::UserProxy()->Coin();
+  bool closed = false;
+  MessageManager::Instance().GeneralRewardDialog(
+      1, 40, true, {}, [&] { closed = true; }, true);
+  EXPECT_EQ(ProxyManager::UserProxy()->Coin(), coins + 40);
+  EXPECT_TRUE(closed);
+  EXPECT_THAT(errors, Contains(HasSubstr("cannot open")));
 }
 
 TEST_F(PrizeListTest, TwoRowsOfOneModuleAreADataError) {

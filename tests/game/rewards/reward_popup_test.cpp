@@ -54,6 +54,19 @@ TEST_F(RewardPopupTest, ClaimingRunsTheClickActionThenPaysThenRunsTheCloseAction
   EXPECT_EQ(Coins(), 150);
 }
 
+TEST_F(RewardPopupTest, TwoPrizesAtOnceEachGetAPopupAndArePaidBoth) {
+  EnterAtLevel(4, 100);
+  MessageManager::Instance().GeneralRewardDialog(1, 10, true, {}, {}, true);
+  MessageManager::Instance().GeneralRewardDialog(1, 20, true, {}, {}, true);
+  Do("wait 0.5");
+  EXPECT_THAT(Texts(kPopup), testing::IsSupersetOf({"+10", "+20"}));
+  Tap(kPopup, "OnClickGet");
+  Do("wait 0.3");
+  Tap(kPopup, "OnClickGet");
+  WaitUntilClosed(kPopup);
+  EXPECT_EQ(Coins(), 130);
+}
+
 TEST_F(RewardPopupTest, OpenedWithNoPrizeItSaysSoClosesAndPaysNothing) {
   EnterAtLevel(4, 100);
   // The launch page turns the log off; turn it on again to read it.

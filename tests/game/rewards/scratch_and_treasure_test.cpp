@@ -18,6 +18,7 @@ using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 constexpr int kScratch = 10104;
@@ -60,6 +61,7 @@ class ScratchAndTreasureTest : public RewardTest {
 TEST_F(ScratchAndTreasureTest, TheCardOpensForAnAdAndPaysOnceWhenMostOfItIsGone) {
   EnterAtLevel12();
   for (int round = 0; round < 2; ++round) {
+    TakeEvents();
     Open("scratchEntry", kScratch);
     const std::vector<std::string>& symbols = Card()->IconNames();
     ASSERT_THAT(symbols, SizeIs(ScratchCardUI::kCellCount));
@@ -101,6 +103,9 @@ TEST_F(ScratchAndTreasureTest, TheCardOpensForAnAdAndPaysOnceWhenMostOfItIsGone)
     Tap(kScratch, "backButton");
     WaitUntilClosed(kScratch);
     EXPECT_EQ(cover.ErasedFraction(), 0) << "closing covers the card again";
+    EXPECT_THAT(TakeEvents(),
+                IsSupersetOf({"main_scratch_btn_click", "scratch_show", "scratch_ad_click",
+                              "scratch_ad_success", "scratch_back_btn_click"}));
   }
 }
 

@@ -83,8 +83,12 @@ TEST_F(LeaderBoardTest, LongNamesAreCut) {
   }
 }
 
-TEST_F(LeaderBoardTest, ClosingLeadsToTheSuccessDialogAfterAnInterstitial) {
+class LeaderBoardAdsTest : public LeaderBoardTest,
+                           public testing::WithParamInterface<HostSettings::Ads> {};
+
+TEST_P(LeaderBoardAdsTest, ClosingLeadsToTheSuccessDialogWithOrWithoutAnInterstitial) {
   OpenAfterAWin(95);
+  SetAds(GetParam());
   LevelManager::Instance().CurrentSuccessData = SuccessData::Create(95);
   Do("wait 1");
   TakeCalls();
@@ -92,8 +96,16 @@ TEST_F(LeaderBoardTest, ClosingLeadsToTheSuccessDialogAfterAnInterstitial) {
   EXPECT_TRUE(IsOpen(kBoard)) << "the close button answers from 2 s on";
   Do("wait 1\n down 270 1120\n up\n until open 10006 3");
   EXPECT_THAT(Texts(UIFormType::SuccessDialog), Contains("+95"));
-  EXPECT_THAT(TakeCalls().events, Contains(testing::StartsWith("kindra_level_finish_1_F show_if")));
+  Do("wait 1.5");
+  const Calls calls = TakeCalls();
+  EXPECT_EQ(calls.Count("showMaterialByPopup"), GetParam() == HostSettings::Ads::Fill ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ads, LeaderBoardAdsTest,
+                         testing::Values(HostSettings::Ads::Fill, HostSettings::Ads::None),
+                         [](const auto& info) {
+                           return info.param == HostSettings::Ads::Fill ? "Fill" : "None";
+                         });
 
 TEST_F(LeaderBoardTest, WithoutItsRanksTheBoardClosesAgain) {
   EnterAt(7);

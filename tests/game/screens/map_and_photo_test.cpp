@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "flow/level_manager.h"
+#include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/payloads/success_data.h"
 #include "foundation/ui/ui_extension.h"
 #include "foundation/ui/ui_form_type.h"
@@ -68,6 +69,28 @@ TEST_F(ResultsTest, ThePhotosCountLikesForTheGirlsAtTheFinishAndLeadOnOnce) {
   EXPECT_EQ(std::ranges::count(calls.events, "photo_next_btn_click level=3"), 1);
   EXPECT_EQ(std::ranges::count(calls.events, "success_pnl_show level=3"), 1);
   EXPECT_LE(calls.Count("showMaterialByPopup"), 1);
+}
+
+TEST_F(ResultsTest, OnALevelWithoutAStoryTheLeaderboardLeadsToTheSuccessDialog) {
+  EnterAt(3);
+  WinTheLevel();
+  const float reward = LevelManager::Instance().CurrentSuccessData->CurrencyCount;
+  Do("wait 2.5");
+  Tap(kPhoto, "OnClickLeaderBoard");
+  Do("until open 10017 2\n wait 5\n down 270 1120\n up\n until open 10006 3");
+  EXPECT_THAT(Texts(UIFormType::SuccessDialog), Contains(fmt::format("+{}", reward)));
+  EXPECT_EQ(ProxyManager::UserProxy()->Rank().totalScore, static_cast<int>(reward));
+}
+
+TEST_F(ResultsTest, OnALevelWithAStoryTheNextButtonAloneLeadsOnIntoIt) {
+  // The seventh entry plays a level whose dialogue follows its photos.
+  EnterAt(7);
+  WinTheLevel();
+  Do("wait 2.5");
+  EXPECT_FALSE(playtest::FindTouchable(kPhoto, "OnClickLeaderBoard"));
+  Tap(kPhoto, "OnClickNext");
+  Do("until open 10020 15");
+  EXPECT_FALSE(IsOpen(UIFormType::SuccessDialog));
 }
 
 TEST_F(ResultsTest, TheFansGrowWithTheGirlsAtTheFinish) {

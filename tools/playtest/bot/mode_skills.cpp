@@ -38,6 +38,9 @@ std::optional<Vec2> GripOn(const PairManager& pair, const PairClothes& copy) {
   return std::nullopt;
 }
 
+/// A player takes about this long to take in a new board.
+constexpr double kGlanceSeconds = 0.5;
+
 bool AtLevelStart(int& levelSeen, bool& wrongTried) {
   const int level = ReadProgress().level;
   if (level == levelSeen) return false;
@@ -48,6 +51,14 @@ bool AtLevelStart(int& levelSeen, bool& wrongTried) {
 
 }  // namespace
 
+bool BoardGlance::HasLooked(const void* board) {
+  if (board != seen) {
+    seen = board;
+    seenAt = Time::Real();
+  }
+  return Time::Real() >= seenAt + kGlanceSeconds;
+}
+
 bool PairSkill::IsAtStart() const {
   const Ref<PairManager> pair = PairManager::Instance;
   return pair && pair->CorrectCount() == 0 && !pair->LeftSlot() &&
@@ -56,7 +67,8 @@ bool PairSkill::IsAtStart() const {
 
 bool PairSkill::TryMove(Session& session, Taste) {
   const Ref<PairManager> pair = PairManager::Instance;
-  if (!pair || !pair->IsReady() || Time::Real() < nextMove) return false;
+  if (!pair || !glance.HasLooked(pair.Get()) || !pair->IsReady() || Time::Real() < nextMove)
+    return false;
   if (pair->CorrectCount() >= pair->PairCount() || IsOpen(UIFormType::SuccessDialog)) return false;
   AtLevelStart(levelSeen, wrongTried);
 
@@ -86,7 +98,9 @@ bool ConnectSkill::IsAtStart() const {
 
 bool ConnectSkill::TryMove(Session& session, Taste) {
   const Ref<ConnectManager> connect = ConnectManager::Instance;
-  if (!connect || Time::Real() < nextMove || IsOpen(UIFormType::SuccessDialog)) return false;
+  if (!connect || !glance.HasLooked(connect.Get()) || Time::Real() < nextMove ||
+      IsOpen(UIFormType::SuccessDialog))
+    return false;
   const std::vector<Ref<ConnectClothes>>& pictures = connect->Pictures();
   if (connect->CorrectCount() * 2 >= static_cast<int>(pictures.size())) return false;
   AtLevelStart(levelSeen, wrongTried);

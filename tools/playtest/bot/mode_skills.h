@@ -4,6 +4,17 @@
 
 namespace modara::playtest {
 
+/// Waits until a player would have taken in a newly laid out board.
+class BoardGlance {
+ public:
+  /// False for a short while after `board` first shows.
+  bool HasLooked(const void* board);
+
+ private:
+  const void* seen = nullptr;
+  double seenAt = 0;
+};
+
 /// Plays the pair mode: drags a garment onto the box, then its twin. Once in each level it first
 /// drops two garments that don't match, as a player who hasn't looked closely would.
 class PairSkill : public Skill {
@@ -15,6 +26,7 @@ class PairSkill : public Skill {
   double nextMove = 0;
   int levelSeen = 0;
   bool wrongTried = false;
+  BoardGlance glance;
 };
 
 /// Plays the connect mode: draws a line from a picture to its partner. Once in each level it first
@@ -28,6 +40,7 @@ class ConnectSkill : public Skill {
   double nextMove = 0;
   int levelSeen = 0;
   bool wrongTried = false;
+  BoardGlance glance;
 };
 
 }  // namespace modara::playtest

@@ -48,6 +48,13 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::RevokeDialog, "closeButton"},
     {UIFormType::ClearUserData, "btnClose"},
     {UIFormType::Debug, "close"},
+    // A reward module opened from the main screen: take what it gave, and leave.
+    {UIFormType::GeneralReward, "OnClickGet"},
+    {UIFormType::LuckSpinUI, "OnClickClose"},
+    {UIFormType::TreasureChestUI, "closeButton"},
+    {UIFormType::ScratchCardUI, "backButton"},
+    {UIFormType::BigTreasureUI, "OnClickNoThanks"},
+    {UIFormType::OpenChestUI, "backButton"},
 };
 
 }  // namespace
