@@ -1,10 +1,12 @@
 #include "runner/ending/level_helper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bridge/ads/ad_manager.h"
 #include "bridge/ads/ads_tu_key.h"
 #include "bridge/services/ab_test_manager.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
@@ -56,6 +58,8 @@ constexpr int kFullColumn = 4;
 constexpr float kRoomPerMissingGirl = 67;
 /// The photo is centred this far above the leader's feet.
 constexpr Vec3 kPhotoAim{0, 0.85f, 0};
+/// Pixels of a photo for each pixel that the photo screen gives it.
+constexpr float kPhotoDetail = 2;
 
 bool IsPartnerLevel() {
   return GameManager::Instance->CurrentDRLevel().LevelType == static_cast<int>(LevelType::Parttner);
@@ -269,23 +273,44 @@ void LevelHelper::StartPhoto(float delay, int index) {
 }
 
 LevelHelper::PhotoFrame LevelHelper::FramePhoto(int index) const {
+  const DRPhotoRect& layout = *randomPhotoRect;
+  if (index >= static_cast<int>(std::min(layout.PhotoWidth.size(), layout.PhotoHeight.size())) ||
+      layout.PhotoWidth[index] <= 0 || layout.PhotoHeight[index] <= 0) {
+    throw ContentError("PhotoRect row {} has no size for photo {}", layout.Id, index);
+  }
   const GameManager& game = *GameManager::Instance;
   const Camera& camera = *game.SuccessPhotoCamera();
   const IVec2 screen = camera.PixelSize();
   const int n = static_cast<int>(game.Players().size());
-  const float scale = GameEntry::UI->MainCanvas().front()->ScaleFactor();
-  PhotoFrame frame;
-  frame.renderWidth = screen.x + (kFullColumn - n) * static_cast<int>(kRoomPerMissingGirl * scale);
-  frame.renderHeight = screen.y;
-  const int width = randomPhotoRect->PhotoWidth.at(index);
-  const int height = randomPhotoRect->PhotoHeight.at(index);
-  frame.area.width = frame.renderWidth;
-  frame.area.height = std::min(frame.renderHeight, height * frame.renderWidth / width);
+  const float canvasScale = GameEntry::UI->MainCanvas().front()->ScaleFactor();
+
+  // The frame in screen pixels: the screen's height, and wider than it by the room of each girl
+  // that a column of four would have.
+  const int renderWidth =
+      screen.x + (kFullColumn - n) * static_cast<int>(kRoomPerMissingGirl * canvasScale);
+  const int renderHeight = screen.y;
+  const int width = layout.PhotoWidth[index];
+  const int height = std::min(renderHeight, layout.PhotoHeight[index] * renderWidth / width);
   const Vec3 aim =
       (m_firstPlayer ? m_firstPlayer->Object().Position() : centerPosition) + kPhotoAim;
-  const int y = static_cast<int>(TransformUtility::WorldToScreenPoint(camera, aim).y);
+  const int aimY = static_cast<int>(TransformUtility::WorldToScreenPoint(camera, aim).y);
   // The frame stays inside the picture, wherever the leader stands.
-  frame.area.y = std::clamp(y - frame.area.height / 2, 0, frame.renderHeight - frame.area.height);
+  const int bottom = std::clamp(aimY - height / 2, 0, renderHeight - height);
+
+  // Drawn at the size that the photo screen shows it at, with room to spare, since a photo is
+  // drawn with smooth edges in one frame.
+  const float shown = kPhotoDetail * static_cast<float>(width) * canvasScale;
+  const float scale = std::min(1.0f, shown / static_cast<float>(renderWidth));
+  const auto scaled = [scale](int pixels) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+  };
+  PhotoFrame frame;
+  frame.renderWidth = scaled(renderWidth);
+  frame.renderHeight = scaled(renderHeight);
+  frame.area.width = frame.renderWidth;
+  frame.area.height = std::min(frame.renderHeight, scaled(height));
+  frame.area.y = std::clamp(static_cast<int>(std::lround(static_cast<float>(bottom) * scale)), 0,
+                            frame.renderHeight - frame.area.height);
   return frame;
 }
 

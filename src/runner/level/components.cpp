@@ -1,6 +1,7 @@
 #include "runner/level/components.h"
 
 #include "engine/scene/component_types.h"
+#include "runner/level/drag_with_mouse.h"
 #include "runner/level/game_manager.h"
 #include "runner/level/gc.h"
 #include "runner/level/level_confg.h"
@@ -17,7 +18,8 @@
 namespace modara {
 
 void AddLevelComponents() {
-  ComponentTypes::Add<GameManager, GC, LevelConfg, Level, MoveHelper, PlayerCameraSetting>();
+  ComponentTypes::Add<DragWithMouse, GameManager, GC, LevelConfg, Level, MoveHelper,
+                      PlayerCameraSetting>();
   ComponentTypes::Add<TUnit, Road, RoadChildTrigger, LastStage, Wall, Stairs, RotatingTable,
                       ChangeLengthItem>();
   ComponentTypes::Add<FlatClothes, Gate, Diamond, Trash, Banana, Glass, ClampSlipRoad>();

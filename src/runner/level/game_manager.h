@@ -83,6 +83,11 @@ class GameManager final : public GameBaseManager, public InputListener {
   void LevelEnd(Vec3 centerPosition);
   void PlayBGM(int id);
   void DoGC();
+  /// Slows the stored turn speed for a second; no movement reads it.
+  Routine ChangeSpeed();
+  /// Places the run camera behind the leader, taking its x from `xFrom` and its z from `zFrom`;
+  /// its height eases towards the leader's. The mover's turn uses it too.
+  void PlaceRunCamera(Vec3 xFrom, Vec3 zFrom);
 
   /// The toasts of the ad facade; attached once for the process, they need no live controller.
   static void OnAdFailedToast();
@@ -164,12 +169,6 @@ class GameManager final : public GameBaseManager, public InputListener {
   void ReturnPlayers();
   void FollowCamera();
 
- public:
-  /// Places the run camera behind the leader, taking its x from `xFrom` and its z from `zFrom`;
-  /// its height eases towards the leader's.
-  void PlaceRunCamera(Vec3 xFrom, Vec3 zFrom);
-
- private:
   Vec3 m_direction = NormalDirection;
   Quat m_rotation = kNoRotation;
   float m_cameraRotateAngle = 0;
@@ -199,6 +198,10 @@ class GameManager final : public GameBaseManager, public InputListener {
   Ref<Player> mainPlayer;
   int goodCount = 0;
   int badCount = 0;
+  float m_rotateSpeed = kTurnSpeed;
+
+  static constexpr float kTurnSpeed = 5;
+  static constexpr float kSlowTurnSpeed = 3;
 };
 
 }  // namespace modara

@@ -238,6 +238,12 @@ void GameManager::LevelEnd(Vec3 centerPosition) {
   LevelHelper::Instance().PlayerLevelEnd(centerPosition, players, diamondsInGame, flashEffect);
 }
 
+Routine GameManager::ChangeSpeed() {
+  m_rotateSpeed = kSlowTurnSpeed;
+  co_await Seconds(1);
+  m_rotateSpeed = kTurnSpeed;
+}
+
 void GameManager::PlayBGM(int id) {
   SoundExtension::StopMusic();
   SoundExtension::PlayMusic(id);

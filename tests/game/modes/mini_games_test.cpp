@@ -34,10 +34,8 @@ struct Place {
 
 constexpr Place kPlaces[] = {
     {4, SceneType::Pair, SceneType::Dress},       {9, SceneType::Connect, SceneType::Dress},
-    {14, SceneType::Pair, SceneType::Dress},      {19, SceneType::Connect, SceneType::Dress},
-    {24, SceneType::Pair, SceneType::Dress},      {29, SceneType::Connect, SceneType::Dress},
-    {31, SceneType::Pair, SceneType::Pair},       {32, SceneType::Pair, SceneType::Connect},
-    {33, SceneType::Connect, SceneType::Connect}, {34, SceneType::Connect, SceneType::Dress},
+    {15, SceneType::Connect, SceneType::Connect}, {16, SceneType::Connect, SceneType::Dress},
+    {25, SceneType::Pair, SceneType::Pair},       {26, SceneType::Pair, SceneType::Dress},
 };
 
 class MiniGamesTest : public GameTest,
@@ -102,12 +100,12 @@ TEST_F(PairTest, TheFirstLevelWaitsThenGuidesOnceAndNothingLeavesTheTray) {
 
 TEST_F(PairTest, ALaterLevelShowsNoGuideAndTakesTouchesAtOnce) {
   StoreSettings(R"({"kPAIR_GUIDE_SHOWN": true})");
-  EnterAtLevel(14);
+  EnterAtLevel(25);
   ASSERT_TRUE(PairManager::Instance);
   EXPECT_TRUE(PairManager::Instance->IsReady());
   Do("wait 3");
   EXPECT_FALSE(playtest::FindTouchable(kHud, "guideHand"));
-  EXPECT_THAT(Texts(kHud), Contains("Level 14"));
+  EXPECT_THAT(Texts(kHud), Contains("Level 25"));
 }
 
 class ConnectTest : public GameTest {

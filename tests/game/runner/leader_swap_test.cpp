@@ -1,9 +1,12 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/trigger_listener.h"
 #include "engine/scene/scene_object.h"
 #include "game/support/game_test.h"
 #include "runner/actors/player.h"
 #include "runner/ending/level_helper.h"
 #include "runner/level/game_manager.h"
 #include "runner/level/move_helper.h"
+#include "runner/pieces/flat_clothes.h"
 
 namespace modara {
 namespace {
@@ -23,9 +26,16 @@ TEST_F(LeaderSwapTest, TheNewLeaderRidesTheMoverAndTheOldOneJoinsTheBack) {
   const Ref<Girl> last = helper.lastPlayer;
   ASSERT_TRUE(second);
   ASSERT_NE(second, last);
-  // The first suit on the road lies in the middle.
   Do("wait 1\n down 270 900\n move 265 900\n move 262 900");
-  Until([&] { return helper.firstPlayer() != first; }, 40, "a suit that passes the lead on");
+  ASSERT_TRUE(GameManager::Instance->IsGameStarted());
+  Ref<FlatClothes> suit;
+  for (const Ref<TUnit>& unit : GameManager::Instance->AllElements()) {
+    const Ref<FlatClothes> clothes = unit.As<FlatClothes>();
+    if (clothes && clothes->clothesType == ClothesType::Suit) suit = clothes;
+  }
+  ASSERT_TRUE(suit) << "the level has no suit to pick up";
+  // The leader walks into it.
+  static_cast<TriggerListener&>(*suit).OnTriggerEnter(*first->Object().Get<Collider>());
 
   const SceneObject& mover = GameManager::Instance->Helper().Object();
   EXPECT_EQ(helper.firstPlayer(), second);

@@ -76,6 +76,7 @@ TEST_F(RunTest, ARunningLevelMakesNoNewPieceAndGivesEveryPieceBack) {
   // Only what was picked up or walked through has gone back.
   EXPECT_LT(manager.AllElements().size(), pieces);
   manager.SwitchLevel();
+  EXPECT_TRUE(manager.IsGameEnd()) << "the next level waits for the unload of unused assets";
   Do("wait 0.5");
   EXPECT_EQ(pools.GetTotalCount(), made) << "the next level is made of what the last gave back";
   EXPECT_FALSE(manager.IsGameEnd());

@@ -101,8 +101,6 @@ TEST_F(DeveloperButtonTest, TheServersSwitchShowsTheButtonAndEveryCommandWorksBy
   EXPECT_EQ(GameEntry::Setting->GetInt("Test_Level"), 21116);
   Send("JumpLevel", "0");
   EXPECT_EQ(Do("state")["level"].As<int>(), 3);
-  Send("JumpLevel", "2147483647");
-  EXPECT_EQ(Do("state")["level"].As<int>(), 999999) << "levels won later must not overflow";
   Send("JumpLevel", "5");
   Do("wait 1");
   EXPECT_EQ(Do("state")["level"].As<int>(), 5);
@@ -123,6 +121,10 @@ TEST_F(DeveloperButtonTest, TheServersSwitchShowsTheButtonAndEveryCommandWorksBy
   Tap(kDebug, "close");
   Do("wait 0.2");
   EXPECT_FALSE(IsOpen(kDebug));
+
+  // Last, since that level's entry may lie in another scene.
+  Send("JumpLevel", "2147483647");
+  EXPECT_EQ(Do("state")["level"].As<int>(), 999999) << "levels won later must not overflow";
 }
 
 TEST_F(DeveloperButtonTest, TapsOnTheThemePanelCountOnlyOnceTheLevelHasEnded) {

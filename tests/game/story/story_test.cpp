@@ -235,13 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         LevelStory{
             13, 202, "",
-            "The campus look book is a hit. Even the professors are wearing varsity jackets.",
-            true},
-        LevelStory{17, 205, "",
+            "The campus look book is a hit. Even the professors are wearing varsity jackets."},
+        LevelStory{18, 205, "",
                    "The winter collection sold out in a day, Mia. Nobody has ever done that here."},
         LevelStory{21, 206, "Rooftop",
                    "Tonight we launch the neon line with a party on the studio rooftop."},
-        LevelStory{27, 207, "", "The royal gala wants our gowns on the red carpet, Mia."}),
+        LevelStory{28, 207, "", "The royal gala wants our gowns on the red carpet, Mia."}),
     [](const testing::TestParamInfo<LevelStory>& info) {
       return fmt::format("Theme{}", info.param.theme);
     });

@@ -10,6 +10,7 @@
 #include "playtest/session.h"
 #include "playtest/sight.h"
 #include "runner/actors/player.h"
+#include "runner/input/easy_input.h"
 #include "runner/level/game_manager.h"
 #include "runner/level/move_helper.h"
 #include "runner/pieces/diamond.h"
@@ -31,6 +32,8 @@ constexpr float kFingerRoom = 0.4f;
 constexpr float kPixelsPerUnit = 78;
 /// The most the leader is asked to move in one frame.
 constexpr float kFastest = 0.12f;
+/// Moves of a finger that should have started the level, after which it presses again.
+constexpr int kStartMoves = 6;
 /// The steering range that the bot keeps to.
 constexpr float kEdge = 1.15f;
 
@@ -82,7 +85,9 @@ std::vector<Wish> Wishes(const GameManager& manager, Taste taste) {
     } else if (const Ref<FlatClothes> clothes = unit.As<FlatClothes>()) {
       if (!clothes->EnableCollider()) continue;
       const float lateral = clothes->Moveable ? SlidTo(*clothes, z / manager.SpeedRate) : local.x;
-      wishes.push_back({lateral, z, z, 0.4f, Worth(clothes->clothesCleanType, taste)});
+      const float worth = Worth(clothes->clothesCleanType, taste);
+      // She reaches what is within her own half width and the pick-up's.
+      wishes.push_back({lateral, z, z, worth > 0 ? 0.35f : 0.75f, worth});
     } else if (unit.As<Diamond>()) {
       wishes.push_back({local.x, z, z, 0.3f, taste == Taste::Best ? 1.f : 0.2f});
     } else if (unit.As<Trash>() || unit.As<Banana>()) {
@@ -145,6 +150,10 @@ bool RunnerSkill::TryMove(Session& session, Taste taste) {
     if (!manager->IsRegister()) return false;
     if (!session.Finger()) {
       session.Down(kPress * screen);
+      startMoves = 0;
+    } else if (++startMoves > kStartMoves) {
+      // A press too soon after the last one is not taken; press again.
+      session.Up();
     } else {
       session.Move(*session.Finger() + Vec2{2, 0});
     }
@@ -161,6 +170,17 @@ void RunnerSkill::Steer(Session& session, Taste taste) {
   if (!session.Finger()) {
     session.Down(kPress * screen);
     lastPush = 0;
+    movesUnheard = 0;
+    return;
+  }
+  // A press too soon after a tap is not taken, and then no move is heard.
+  if (!EasyInput::Instance().IsDragging() && ++movesUnheard > kStartMoves) {
+    session.Up();
+    return;
+  }
+  // A finger that moves while she can't steer only wanders off.
+  if (!leader->CanMoveX() || !manager->CanMove()) {
+    session.Step();
     return;
   }
   const float current = leader->Object().LocalPosition().x;
@@ -170,12 +190,11 @@ void RunnerSkill::Steer(Session& session, Taste taste) {
   // A finger held still keeps asking for the last shift, so it stops by a nudge the other way.
   if (pixels == 0) pixels = lastPush > 0 ? -1 : lastPush < 0 ? 1 : 0;
   lastPush = pixels;
-  Vec2 to = *session.Finger() + Vec2{static_cast<float>(pixels), 0};
-  if (std::abs(to.x / screen.x - 0.5f) > kFingerRoom && pixels == 0) {
+  const Vec2 to = *session.Finger() + Vec2{static_cast<float>(pixels), 0};
+  if (std::abs(to.x / screen.x - 0.5f) > kFingerRoom) {
     session.Up();
     return;
   }
-  to.x = std::clamp(to.x, 2.f, screen.x - 2);
   if (pixels == 0) {
     session.Step();
   } else {

@@ -16,6 +16,8 @@ class RunnerSkill : public Skill {
   void Steer(Session& session, Taste taste);
 
   int lastPush = 0;
+  int startMoves = 0;
+  int movesUnheard = 0;
 };
 
 }  // namespace modara::playtest

@@ -55,6 +55,8 @@ constexpr WayOn kWaysOn[] = {
     {UIFormType::ScratchCardUI, "backButton"},
     {UIFormType::BigTreasureUI, "OnClickNoThanks"},
     {UIFormType::OpenChestUI, "backButton"},
+    // A player who wandered into the dressing room goes back to the level.
+    {UIFormType::DressingRoomUI, "OnClickClose"},
 };
 
 }  // namespace
