@@ -11,7 +11,11 @@ void HudFollower::SetTarget(Component& self, Ref<SceneObject> unit, Ref<UiRect> 
   parentTrans = parent;
   target = unit;
   rectTrans = UiRect::Of(self.Object());
-  if (parent) self.Object().SetParent(parent->Object());
+  if (parent) {
+    self.Object().SetParent(parent->Object());
+    // Behind the form's own panels and buttons, as if it hung in the scene.
+    self.Object().SetSiblingIndex(0);
+  }
   self.Object().SetLocalScale(Vec3(1));
 }
 

@@ -57,7 +57,8 @@ class LevelHelper : public Singleton<LevelHelper> {
   void SetFirstPlayer(Ref<Player> player) { m_firstPlayer = player; }
   Ref<Player> lastPlayer;
 
-  /// The photos of the last level end, in the order taken; the photo screen shares the list.
+  /// The photos of the last level end, in the order taken. Each end makes a new list, which its
+  /// photo screen shares.
   std::shared_ptr<PhotoData::PhotoList> photos = std::make_shared<PhotoData::PhotoList>();
   const DRPhotoRect* randomPhotoRect = nullptr;
   /// Every girl of the column at the finish, from the back to the front.
@@ -72,7 +73,6 @@ class LevelHelper : public Singleton<LevelHelper> {
   static Vec3 LineUpSpot(Vec3 center, int i, int n, float y);
   /// Seconds from the level end, on the scaled clock.
   static constexpr float kLineUpSeconds = 1;
-  static constexpr float kOutcomeSeconds = 1.2f;
   static constexpr float kFinalSeconds = 8;
   static constexpr float kPoseRoundSeconds = 1.55f;
   static constexpr int kPoseRounds = 3;

@@ -58,6 +58,19 @@ TEST_F(LeaderSwapTest, TheNewLeaderRidesTheMoverAndTheOldOneJoinsTheBack) {
   EXPECT_NEAR(second->Object().LocalPosition().z, 0, 1e-3);
 }
 
+TEST_F(LeaderSwapTest, OnAStraightRoadEveryOtherGirlWalksASideStepOff) {
+  EnterAtLevel(kThreeGirls);
+  Do("wait 1\n down 270 900\n move 268 900\n up\n wait 3");
+  const std::vector<Ref<Girl>>& column = GameManager::Instance->Players();
+  std::vector<float> across;
+  for (Ref<Girl> girl = LevelHelper::Instance().firstPlayer(); girl; girl = girl->BackPlayer()) {
+    across.push_back(girl->Object().Position().x);
+  }
+  ASSERT_EQ(across.size(), column.size());
+  EXPECT_NEAR(across[1] - across[0], 0.3f, 0.05f);
+  EXPECT_NEAR(across[2] - across[0], 0, 0.05f);
+}
+
 TEST_F(LeaderSwapTest, ALeaderWithNobodyBehindHerKeepsTheLead) {
   EnterAtLevel(kThreeGirls);
   LevelHelper& helper = LevelHelper::Instance();

@@ -111,6 +111,7 @@ TEST_F(LevelEndTest, AWonLevelKeepsItsTimeToTheFrameAndTakesThreeDifferentPhotos
   EXPECT_FLOAT_EQ(Time::Scale(), 1.6f);
 
   const double finish = Time::Scaled();
+  TakeEvents();
   Timeline line;
   std::vector<double> poseChanges;
   int pose = first->LastGoodPoseId();
@@ -173,19 +174,73 @@ TEST_F(LevelEndTest, AWonLevelKeepsItsTimeToTheFrameAndTakesThreeDifferentPhotos
 
   EXPECT_EQ(ProxyManager::UserProxy()->Level(), kLevel + 1);
   EXPECT_EQ(helper.photos->size(), 3);
+  // Every girl opens the picker as her poses end, but it is reported once.
+  const std::vector<std::string> events = TakeEvents();
+  EXPECT_EQ(std::ranges::count_if(
+                events, [](const std::string& e) { return e.starts_with("action_pnl_show"); }),
+            1);
   // Three moments of the girls as they are dressed: each picture differs from the others, and
   // from a blank one.
   std::set<std::string> distinct;
-  for (const Image& picture : pictures) {
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Image& picture = pictures[i];
     const std::set<uint32_t> colours = [&] {
       std::set<uint32_t> seen;
       for (const Color32& c : picture.Pixels()) seen.insert(c.r << 16 | c.g << 8 | c.b);
       return seen;
     }();
     EXPECT_GT(colours.size(), 1000u);
+    // Each is as tall for its width as the photo screen's layout has it.
+    EXPECT_NEAR(static_cast<double>(picture.Height()) / picture.Width(),
+                static_cast<double>(helper.randomPhotoRect->PhotoHeight.at(i)) /
+                    helper.randomPhotoRect->PhotoWidth.at(i),
+                0.01)
+        << "photo " << i;
     distinct.insert(picture.EncodePng());
   }
   EXPECT_EQ(distinct.size(), 3);
+}
+
+TEST_F(LevelEndTest, APartnerLevelEndsInADanceThatThePartnerFinishes) {
+  constexpr int kPartnerLevel = 10;
+  constexpr double kPlainFrame = 1.0 / 45 + 1e-4;
+  EnterAtLevel(kPartnerLevel);
+  ASSERT_EQ(GameManager::Instance->CurrentDRLevel().LevelType, 3);
+  std::vector<Image> pictures(3);
+  LevelHelper::photoTaken = [&](int index, const Image& picture) { pictures.at(index) = picture; };
+  Do("wait 1\n down 270 900\n move 265 900\n move 262 900");
+  Until([] { return GameManager::Instance->IsGameEnd(); }, 90, "the finish");
+  Do("up");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+
+  const double finish = Time::Scaled();
+  Timeline line;
+  Until(
+      [&] {
+        const double t = Time::Scaled() - finish;
+        if (AllOf([](const Girl& p) { return p.CurrentMotion() == PlayerMotion::dannce; }))
+          line.Mark("dance", t);
+        for (int i = 0; i < 3; ++i) {
+          if (pictures[i].Width() > 0) line.Mark(fmt::format("photo {}", i), t);
+        }
+        if (Picker()->Object().IsActiveSelf()) line.Mark("picker", t);
+        if (ProxyManager::UserProxy()->Level() > kPartnerLevel) line.Mark("hand-off", t);
+        EXPECT_FLOAT_EQ(Time::Scale(), 1) << "at " << t;
+        return line.Has("hand-off");
+      },
+      15, "the hand-off");
+
+  // At the plain clock the finish may fall two frames before the frame that sees it.
+  const auto fromFinish = [](double seconds) { return DoubleNear(seconds, 2.5 * kPlainFrame); };
+  const auto after = [&](const std::string& step, double seconds) {
+    return DoubleNear(line.At(step) + seconds, kPlainFrame);
+  };
+  EXPECT_THAT(line.At("dance"), fromFinish(1.2));
+  EXPECT_THAT(line.At("photo 0"), after("dance", 0.5));
+  EXPECT_THAT(line.At("photo 1"), after("dance", 2.0));
+  EXPECT_THAT(line.At("photo 2"), after("dance", 1.55 + 0.5));
+  EXPECT_THAT(line.At("hand-off"), after("dance", 1.55 + 4));
+  EXPECT_FALSE(line.Has("picker"));
 }
 
 TEST_F(LevelEndTest, ALockedPoseIsUnlockedForGoodByItsAdAndSentAndRemembered) {

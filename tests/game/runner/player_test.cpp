@@ -7,6 +7,7 @@
 #include "foundation/support/foundation_test.h"
 #include "runner/actors/player.h"
 #include "runner/components.h"
+#include "runner/ending/level_helper.h"
 #include "runner/pools/prefab_pool_manager.h"
 
 namespace modara {
@@ -111,7 +112,9 @@ TEST_F(PlayerTest, TheSameSuitTwiceChangesNothingButARespawnDressesHerAgain) {
   EXPECT_FALSE(Shows(girl, "SeasideClothes"));
 
   girl.ResetSquence(true, nullptr, nullptr);
+  LevelHelper::Instance().SetFirstPlayer(girl);
   PrefabPoolManager::Instance->Despawn(girl);
+  EXPECT_FALSE(LevelHelper::Instance().firstPlayer()) << "a girl in the pool leads no column";
   EXPECT_EQ(girl.CurrentSuitId(), -1);
   EXPECT_TRUE(girl.UseParts.empty());
 
