@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "engine/base/error.h"
+#include "engine/base/type_name.h"
 #include "flow/game_base_manager.h"
 #include "foundation/data/game_types.h"
+#include "foundation/data/proxies/user_proxy.h"
+#include "foundation/data/tables/tables.h"
 #include "foundation/util/mono_singleton.h"
 
 namespace modara {
@@ -25,6 +29,16 @@ class LevelManager : public MonoSingleton<LevelManager> {
 
   /// The current entry. Throws before `InitLevel`.
   const DRLevelSequence& mCurrentLevel() const;
+  /// The row of the mode's table that the current entry plays. A mode entered out of the
+  /// sequence's turn, as the developer form can, may find no row of that id, and plays the table's
+  /// first. Throws for an empty table.
+  template <class Row>
+  const Row& CurrentModeRow() const {
+    const DataTable<Row> table = TableOf<Row>();
+    if (const Row* row = table.Find(UserProxy::LevelId(mCurrentLevel()))) return *row;
+    if (const Row* first = table.First([](const Row&) { return true; })) return *first;
+    throw ContentError("{} has no rows to play", TypeName<Row>());
+  }
   SceneType SequenceSceneType() const;
 
   /// The manager of the loaded play scene; null in a scene that has none.

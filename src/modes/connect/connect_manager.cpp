@@ -83,8 +83,7 @@ std::vector<int> ConnectManager::GetRandomValue(int min, int max, int length) {
 
 void ConnectManager::InitLevel() {
   correctCount = 0;
-  currentLevel =
-      &TableOf<DRConnectLevel>().Get(UserProxy::LevelId(LevelManager::Instance().mCurrentLevel()));
+  currentLevel = &LevelManager::Instance().CurrentModeRow<DRConnectLevel>();
   const std::vector<int>& lefts = currentLevel->ConnectClothesLeft;
   const std::vector<int>& rights = currentLevel->ConnectClothesRight;
   if (rights.size() < lefts.size())

@@ -96,8 +96,7 @@ void PairManager::ClearLevel() {
 void PairManager::InitLevel() {
   correctCount = 0;
   canPair = false;
-  curPairLevel =
-      &TableOf<DRPairLevel>().Get(UserProxy::LevelId(LevelManager::Instance().mCurrentLevel()));
+  curPairLevel = &LevelManager::Instance().CurrentModeRow<DRPairLevel>();
   fallingClothes = !GameEntry::Setting->GetBool(kPAIR_GUIDE_SHOWN);
   if (!fallingClothes) return;
   guideDelay = After(kGuideDelaySeconds, [this] {

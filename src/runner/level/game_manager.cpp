@@ -148,11 +148,7 @@ void GameManager::InitLevelConfig() {
     const auto count = static_cast<int>(user.levelsForReward.size());
     currentDRLevel = user.levelsForReward[std::clamp(sequence.rewardLevelIndex, 0, count - 1)];
   } else {
-    const int levelId = UserProxy::LevelId(sequence.mCurrentLevel());
-    currentDRLevel = user.DressLevelTable.Find(levelId);
-    if (!currentDRLevel)
-      throw ContentError("LevelSequence row {} names Level row {}, which is missing.",
-                         sequence.mCurrentLevel().Id, levelId);
+    currentDRLevel = &sequence.CurrentModeRow<DRLevel>();
   }
   m_levelConfg = UIExtension::LoadAssetSync<LevelConfg>(currentDRLevel->Level_Asset_Id);
   if (!m_levelConfg)

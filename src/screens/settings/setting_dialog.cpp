@@ -26,7 +26,7 @@ constexpr int kRecommendClosed = -1;
 constexpr std::string_view kTestCamera = "TEST_CAMERA";
 constexpr std::string_view kBlackWhite = "BLACK_WHITE";
 
-// A fresh install has stored nothing yet; its switches read as off.
+// A switch whose flag was never stored shows off; the launch stores both flags anyway.
 constexpr bool kMissingFlagIsMuted = true;
 
 }  // namespace

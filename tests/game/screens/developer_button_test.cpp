@@ -3,6 +3,8 @@
 #include "bridge/services/ab_test_manager.h"
 #include "engine/render/mesh_visual.h"
 #include "engine/ui/controls/text_field.h"
+#include "flow/main_controller.h"
+#include "flow/procedures/procedure_base.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/game_entry.h"
 #include "framework/settings/setting_service.h"
@@ -11,6 +13,7 @@
 #include "runner/level/game_manager.h"
 #include "runner/pieces/unit_creator.h"
 #include "screens/debug/debug_handler.h"
+#include "screens/debug/tessary_back_door_ui.h"
 #include "support/test_server.h"
 
 namespace modara {
@@ -124,14 +127,49 @@ TEST_F(DeveloperButtonTest, TheServersSwitchShowsTheButtonAndEveryCommandWorksBy
   EXPECT_EQ(Do("state")["level"].As<int>(), 999999) << "levels won later must not overflow";
 }
 
-TEST_F(DeveloperButtonTest, OpenFormSurvivesEveryIdInTheRunnerScene) {
-  EnterWithReply(R"({"error_code": 0, "data": {"enable": true}})");
-  for (int id = 9999; id <= 11000; ++id) {
-    DebugHandler::Instance().DoIntDebug("OpenForm", id);
-    Do("wait 0.05");
+TEST_F(DeveloperButtonTest, TapsOnTheThemePanelCountOnlyOnceTheLevelHasEnded) {
+  EnterWithReply(R"({"error_code": 1})");
+  for (int tap = 0; tap < 6; ++tap) Tap(kMain, "themeUI");
+  Do("wait 0.3");
+  EXPECT_FALSE(IsOpen(UIFormType::TessaryBackDoor));
+  EXPECT_EQ(TessaryBackDoorUI::currentTimes, 0);
+
+  Do("down 270 700\n move 300 700\n move 270 700\n up");
+  Until([] { return GameManager::Instance->IsGameEnd(); }, 90, "the end of the level");
+  for (int tap = 0; tap < 5; ++tap) Tap(kMain, "themeUI");
+  Do("wait 0.2");
+  EXPECT_TRUE(IsOpen(UIFormType::TessaryBackDoor));
+  Do("wait 1.2");
+  EXPECT_FALSE(IsOpen(UIFormType::TessaryBackDoor));
+}
+
+TEST_F(DeveloperButtonTest, ChangeSceneEntersEveryModeAndOpenFormSurvivesEveryIdInEach) {
+  // Entry 12 plays runner level 10, which neither the pair nor the connect table has.
+  server.SetAnswer({.body = R"({"error_code": 0, "data": {"enable": true}})"});
+  options.game.host.named["incentiveServer"] = server.Url();
+  EnterAtLevel(12);
+  Do("wait 0.5");
+  Send("ChangeScene", "6");
+  EXPECT_FALSE(IsOpen(kDebug));
+
+  const auto sweep = [this](SceneType scene) {
+    Until([scene] { return MainController::CurSceneType == scene; }, 20, "the scene change");
+    Do("wait 1");
+    for (int id = 9999; id <= 11000; ++id) {
+      DebugHandler::Instance().DoIntDebug("OpenForm", id);
+      Do("wait 0.05");
+    }
+    Do("wait 3");
+    EXPECT_EQ(MainController::CurSceneType, scene);
+  };
+  sweep(SceneType::Pair);
+  for (const SceneType scene : {SceneType::Connect, SceneType::SortOut, SceneType::ChooseClothes,
+                                SceneType::Puzzle, SceneType::Dress}) {
+    DebugHandler::Instance().DoIntDebug("ChangeScene", static_cast<int>(scene));
+    sweep(scene);
   }
-  Do("wait 3");
-  EXPECT_EQ(Do("state")["scene"].As<int>(), 1);
+  ProcedureBase::Current().SwitchScene(SceneType::Dressroom);
+  sweep(SceneType::Dressroom);
 }
 
 }  // namespace
