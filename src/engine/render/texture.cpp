@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <future>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/base/error.h"
@@ -168,19 +168,20 @@ void Texture::DecodeAhead(std::span<const Texture* const> textures) {
     }
   }
   if (waiting.size() < 2) return;
-  std::vector<std::future<std::optional<Image>>> reads;
+  // Threads that are joined, not futures: a thread is wholly gone before this returns, so none is
+  // still winding down when the process ends.
+  std::vector<std::thread> readers;
   for (const Texture* texture : waiting) {
-    reads.push_back(
-        std::async(std::launch::async, [file = texture->file]() -> std::optional<Image> {
-          // A file that can't be read is left for `Bind`, which says so in the usual way.
-          try {
-            return Image::Load(file);
-          } catch (const Error&) {
-            return std::nullopt;
-          }
-        }));
+    readers.emplace_back([texture] {
+      // A file that can't be read is left for `Bind`, which says so in the usual way.
+      try {
+        texture->decoded = Image::Load(texture->file);
+      } catch (const Error&) {
+        texture->decoded.reset();
+      }
+    });
   }
-  for (size_t i = 0; i < waiting.size(); ++i) waiting[i]->decoded = reads[i].get();
+  for (std::thread& reader : readers) reader.join();
 }
 
 void Texture::Bind(int unit, Sampling sampling) const {
