@@ -90,6 +90,13 @@ struct Constant {
     static modara::Layer PlayerLayerId() { return modara::Layer::Named(PlayerLayerName); }
     static modara::Layer ClothesLayerId() { return modara::Layer::Named(ClothesLayerName); }
   };
+
+  /// Dictionary keys of captions that several screens show.
+  struct Text {
+    /// "Level {0}".
+    static constexpr int LevelCaption = 24;
+    static constexpr int BonusLevel = 3000;
+  };
 };
 
 }  // namespace modara

@@ -5,17 +5,14 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/constant.h"
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/proxy_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/widgets/game_process.h"
 
 namespace modara {
-namespace {
-
-constexpr int kLevelCaptionKey = 24;
-
-}  // namespace
+namespace {}  // namespace
 
 void OtherGameUI::Describe(Fields& fields) {
   UGuiForm::Describe(fields);
@@ -33,7 +30,7 @@ void OtherGameUI::OnOpen(const UserData& userData) {
 void OtherGameUI::InitUI() {
   const UserProxy& user = *ProxyManager::UserProxy();
   TLog::dressing_entrance(user.Level(), "show", user.Coin());
-  levelText->SetText(UiText(kLevelCaptionKey, user.Level()));
+  levelText->SetText(UiText(Constant::Text::LevelCaption, user.Level()));
   SetProgress(0);
   StartUI->SetActive(true);
   guideHand->Object().SetActive(false);

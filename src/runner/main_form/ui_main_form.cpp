@@ -8,6 +8,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "flow/level_manager.h"
 #include "flow/procedures/procedure_base.h"
+#include "foundation/constant.h"
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_extension.h"
@@ -28,8 +29,6 @@
 namespace modara {
 namespace {
 
-constexpr int kLevelCaptionKey = 24;
-constexpr int kBonusLevelKey = 1301;
 constexpr int kGuideDialogue = 101;
 constexpr int kSmilesPerHeart = 15;
 constexpr int kFirstLevel = 1;
@@ -91,7 +90,7 @@ void UIMainForm::OnClose(bool isShutdown, const UserData& userData) {
 }
 
 void UIMainForm::ShowStartScreen() {
-  levelText->SetText(UiText(kLevelCaptionKey, StoredLevel()));
+  levelText->SetText(UiText(Constant::Text::LevelCaption, StoredLevel()));
   startUI->SetActive(true);
   m_input->Object().SetActive(true);
   btnSetting->Object().SetActive(true);
@@ -127,7 +126,7 @@ void UIMainForm::Init(const std::string& themeKey) {
 
   if (GameManager::Instance &&
       GameManager::Instance->CurrentDRLevel().LevelType == static_cast<int>(LevelType::Reward)) {
-    levelText->SetText(UiText(kBonusLevelKey));
+    levelText->SetText(UiText(Constant::Text::BonusLevel));
     themeUI->Object().SetActive(false);
   }
 

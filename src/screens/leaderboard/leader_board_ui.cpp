@@ -16,6 +16,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "flow/level_manager.h"
+#include "foundation/constant.h"
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/ui_extension.h"
@@ -26,8 +27,6 @@
 namespace modara {
 namespace {
 
-constexpr int kLevelCaptionKey = 24;
-constexpr int kBonusLevelKey = 3000;
 constexpr float kTapPulseScale = 1.05f;
 constexpr float kTapPulseSeconds = 1;
 constexpr float kCloseDelay = 2;
@@ -91,8 +90,9 @@ void LeaderBoardUI::OnOpen(const UserData& userData) {
   }
   leaderBoardUIData = *payload;
   const int storedLevel = LevelEnd::StoredLevel();
-  levelText->SetText(LevelEnd::IsRewardLevel() ? UiText(kBonusLevelKey)
-                                               : UiText(kLevelCaptionKey, storedLevel - 1));
+  levelText->SetText(LevelEnd::IsRewardLevel()
+                         ? UiText(Constant::Text::BonusLevel)
+                         : UiText(Constant::Text::LevelCaption, storedLevel - 1));
 
   closeButton->SetInteractable(false);
   CancelTimers();

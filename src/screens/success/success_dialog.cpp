@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "flow/level_manager.h"
+#include "foundation/constant.h"
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/payloads/success_data.h"
@@ -27,8 +28,6 @@
 namespace modara {
 namespace {
 
-constexpr int kLevelCaptionKey = 24;
-constexpr int kBonusLevelKey = 3000;
 constexpr float kCoinsWithoutPayload = 100;
 constexpr float kStartAngle = 30;
 constexpr float kSwingSeconds = 0.8f;
@@ -101,8 +100,9 @@ void SuccessDialog::OnOpen(const UserData& userData) {
   currencyValue = m_SuccessData ? m_SuccessData->CurrencyCount : kCoinsWithoutPayload;
   defaultCashText->SetText(fmt::format("+{}", currencyValue));
   const int storedLevel = LevelEnd::StoredLevel();
-  levelText->SetText(LevelEnd::IsRewardLevel() ? UiText(kBonusLevelKey)
-                                               : UiText(kLevelCaptionKey, storedLevel - 1));
+  levelText->SetText(LevelEnd::IsRewardLevel()
+                         ? UiText(Constant::Text::BonusLevel)
+                         : UiText(Constant::Text::LevelCaption, storedLevel - 1));
   StartPointShake();
 
   defaultGo->Object().SetActive(false);
