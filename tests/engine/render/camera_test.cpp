@@ -89,8 +89,7 @@ TEST_F(CameraTest, SkyAndFogAreThoseOfItsOwnSceneAndCanBeRecoloured) {
 
 TEST_F(CameraTest, DrawsCopiesTogetherAndNothingOutOfSight) {
   const MeshVisual& first = AddMesh({0, 0, 0}, kRed);
-  for (const Vec3& position :
-       {Vec3(3, 0, 2), Vec3(5.9f, 0, 1), Vec3(6.1f, 0, 0), Vec3(0, 0, -11)}) {
+  for (Vec3 position : {Vec3(3, 0, 2), Vec3(5.9f, 0, 1), Vec3(6.1f, 0, 0), Vec3(0, 0, -11)}) {
     MeshVisual& copy = AddMesh(position, kRed);
     copy.SetMesh(first.SharedMesh());
     copy.SetMaterials(first.Materials());

@@ -72,7 +72,7 @@ TEST_F(WidgetTest, LinksAreFoundThroughTagsAndAcrossLines) {
   ASSERT_EQ(links[0].boxes.size(), 2u);
   On<TextLinkClickListener>("b").Init([&](const std::string& id) { opened.push_back(id); });
 
-  for (const Vec2& point :
+  for (const Vec2 point :
        {links[0].boxes[0].Center() + Vec2(15, 100), Vec2(-48, 148), Vec2(-25, 0), Vec2(25, 0)}) {
     Tap(point);
   }

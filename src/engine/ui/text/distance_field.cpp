@@ -83,7 +83,7 @@ DistanceField DistanceField::Of(const GlyphOutline& outline, float growth) {
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high = -low;
   for (const std::vector<Vec2>& loop : outline) {
-    for (const Vec2& point : loop) {
+    for (const Vec2 point : loop) {
       low = glm::min(low, point);
       high = glm::max(high, point);
     }
