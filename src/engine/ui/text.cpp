@@ -83,11 +83,6 @@ std::string Text::VisibleText() const {
   return EncodeUtf8(visible);
 }
 
-void Text::SetFontSize(float size) {
-  style.size = size;
-  MarkTextDirty();
-}
-
 void Text::SetRich(bool value) {
   rich = value;
   MarkTextDirty();

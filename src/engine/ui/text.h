@@ -33,7 +33,6 @@ class Text : public Graphic, public SizeSource {
   std::string VisibleText() const;
 
   float FontSize() const { return style.size; }
-  void SetFontSize(float size);
   /// Whether tags are read. Turn it off for what a player has typed.
   void SetRich(bool value);
 
