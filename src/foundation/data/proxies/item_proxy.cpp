@@ -57,7 +57,8 @@ void ItemProxy::SwitchItem2Prop(const DRItem& item, int count) {
 
 void ItemProxy::Change(int itemId, int64_t change) {
   const Item* held = GetItem(itemId);
-  Item& item = held ? model.items[held - model.items.data()] : model.items.emplace_back(itemId);
+  Item& item = held ? model.items[held - model.items.data()]
+                    : model.items.emplace_back(Item{.itemId = itemId});
   item.count = SaturatingSum(item.count, change);
 }
 

@@ -39,8 +39,8 @@ int ShopProxy::GetItemAdCnt(int itemId) const {
 
 void ShopProxy::LookAdForItem(int itemId) {
   const ShopInfo* known = GetItemById(itemId);
-  ShopInfo& info =
-      known ? model.items[known - model.items.data()] : model.items.emplace_back(itemId);
+  ShopInfo& info = known ? model.items[known - model.items.data()]
+                         : model.items.emplace_back(ShopInfo{.itemId = itemId});
   info.adCnt = SaturatingSum(info.adCnt, 1);
   Save();
 }
