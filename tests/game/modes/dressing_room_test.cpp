@@ -21,9 +21,7 @@ namespace {
 
 using playtest::FindTouchable;
 using playtest::ReadProgress;
-using testing::Contains;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 constexpr int kRoom = UIFormType::DressingRoomUI;
 constexpr int kPairLevel = 4;

@@ -23,7 +23,6 @@ namespace modara {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr int kDialogue = UIFormType::DialogUI;
 constexpr int kChat = UIFormType::WeChatUI;
