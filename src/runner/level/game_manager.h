@@ -168,8 +168,11 @@ class GameManager final : public GameBaseManager, public InputListener {
   void InitBgColors();
   void ReturnPlayers();
   void FollowCamera();
-  /// How much nearer than a column of four's the cameras stand, in units along their view.
+  /// How much nearer than a column of four's the start camera stands, in units along its view.
   float CameraCloser() const;
+  /// The same for the run camera: by how much shorter the column is than one of four, which a
+  /// partner level's wider spacing makes longer.
+  float RunCameraCloser() const;
 
   Vec3 m_direction = NormalDirection;
   Quat m_rotation = kNoRotation;

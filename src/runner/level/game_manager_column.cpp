@@ -105,6 +105,13 @@ float GameManager::CameraCloser() const {
   return static_cast<float>(NUM_OF_PLAYERS - static_cast<int>(players.size()));
 }
 
+float GameManager::RunCameraCloser() const {
+  const auto gaps = [](int girls) { return static_cast<float>(std::max(girls - 1, 0)); };
+  const float shorter = gaps(NUM_OF_PLAYERS) * distanceBetweenPlayers -
+                        gaps(static_cast<int>(players.size())) * DistancePlayers();
+  return std::max(shorter, 0.f);
+}
+
 void GameManager::InitBgColors() {
   const DRLevelBgColor* colors = TableOf<DRLevelBgColor>().Find(currentDRLevel->LevelBGColorId);
   if (!colors) return;

@@ -151,8 +151,9 @@ void GameManager::PlaceRunCamera(Vec3 xFrom, Vec3 zFrom) {
   const SceneObject& mover = m_helper->Object();
   const float yaw = SignedYaw(mover.Forward());
   const Vec3 shift{kShiftFactor * leader->Object().LocalPosition().x, 0, 0};
-  // Like the start and the finish cameras, it comes a unit nearer for each girl fewer than four.
-  Vec3 place = setting.RelativePosition + FromEuler(setting.EularAngle) * kForward * CameraCloser();
+  // Like the start and the finish cameras, it comes nearer for a shorter column.
+  Vec3 place =
+      setting.RelativePosition + FromEuler(setting.EularAngle) * kForward * RunCameraCloser();
   Vec3 euler = setting.EularAngle;
   if (m_cameraGlide < 1) {
     m_cameraGlide = std::min(1.f, m_cameraGlide + Time::kStep / kCameraGlideSeconds);

@@ -86,12 +86,14 @@ TEST_F(RunTest, ARunningLevelMakesNoNewPieceAndGivesEveryPieceBack) {
 struct ColumnCamera {
   int level;
   size_t girls;
+  /// How much nearer than a column of four's the run camera stands.
+  float closer;
 };
 
 class RunCameraTest : public RunTest, public testing::WithParamInterface<ColumnCamera> {};
 
-TEST_P(RunCameraTest, GlidesIntoTheRunAndComesNearerForEachGirlFewerThanFour) {
-  const auto [level, girls] = GetParam();
+TEST_P(RunCameraTest, GlidesIntoTheRunAndComesNearerForAShorterColumn) {
+  const auto [level, girls, closer] = GetParam();
   EnterAtLevel(level);
   Until([] { return GameManager::Instance && GameManager::Instance->FirstPlayer(); }, 10,
         "the level");
@@ -112,14 +114,15 @@ TEST_P(RunCameraTest, GlidesIntoTheRunAndComesNearerForEachGirlFewerThanFour) {
     Player().Step();
   }
   const GameCameraData& run = manager.GetGameCameraData();
-  const float closer = static_cast<float>(GameManager::NUM_OF_PLAYERS) - static_cast<float>(girls);
   const Vec3 place = run.RelativePosition + FromEuler(run.EularAngle) * kForward * closer;
   EXPECT_NEAR(camera.Position().z - mover.Position().z, place.z, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, RunCameraTest,
-                         testing::Values(ColumnCamera{5, 2}, ColumnCamera{3, 3},
-                                         ColumnCamera{7, 4}));
+                         testing::Values(ColumnCamera{5, 2, 2}, ColumnCamera{3, 3, 1},
+                                         ColumnCamera{7, 4, 0},
+                                         // A partner level's two walk twice as far apart.
+                                         ColumnCamera{10, 2, 1}));
 
 }  // namespace
 }  // namespace modara
