@@ -128,7 +128,7 @@ TEST_F(UiDrawingTest, AWorldCoverKeepsTheCamerasBelowStillUntilItLifts) {
   EXPECT_TRUE(redBehind());
 
   // Under the cover the world's last picture stands, however the world changes.
-  world.SetBackground(Color(0, 1, 0, 1));
+  world.SetBackground(Color{0, 1, 0, 1});
   RunFrames(1);
   EXPECT_TRUE(redBehind());
 
@@ -139,9 +139,9 @@ TEST_F(UiDrawingTest, AWorldCoverKeepsTheCamerasBelowStillUntilItLifts) {
   Named("dim").SetActive(false);
   Show(R"({"components": {"UiRect": {"size": [190, 400]}, "UiImage": {"color": "#0000ffF2"},
       "WorldCover": {}}})");
-  world.SetBackground(Color(1, 0, 0, 1));
+  world.SetBackground(Color{1, 0, 0, 1});
   EXPECT_TRUE(redBehind());
-  world.SetBackground(Color(0, 1, 0, 1));
+  world.SetBackground(Color{0, 1, 0, 1});
   RunFrames(1);
   EXPECT_FALSE(redBehind());
 }
