@@ -47,6 +47,15 @@ void Premultiply(std::span<uint8_t> rgba) {
   }
 }
 
+/// A file's pixels as the GPU takes them. This is most of the work of a texture's first drawing,
+/// and needs no graphics context, so it can be done on any thread.
+std::vector<uint8_t> ReadForUpload(const std::string& file) {
+  const Image image = Image::Load(file);
+  std::vector<uint8_t> bytes(BytesOf(image).begin(), BytesOf(image).end());
+  Premultiply(bytes);
+  return bytes;
+}
+
 /// Averages each two by two pixels of `rgba`, and leaves the smaller picture at its beginning.
 void Halve(std::span<uint8_t> rgba, int& width, int& height) {
   const int halfWidth = std::max(width / 2, 1);
@@ -93,6 +102,31 @@ GLuint SamplerFor(Sampling sampling) {
 
 }  // namespace
 
+/// A file being read on a thread of its own.
+struct Texture::Reading {
+  explicit Reading(const std::string& file)
+      : thread([this, file] {
+          // A file that can't be read is left for `Bind`, which says so in the usual way.
+          try {
+            bytes = ReadForUpload(file);
+          } catch (const Error&) {
+            bytes.reset();
+          }
+        }) {}
+  ~Reading() { Finish(); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  // A thread that is joined, not a future: it is wholly gone before its texture, so none is still
+  // winding down when the process ends.
+  void Finish() {
+    if (thread.joinable()) thread.join();
+  }
+
+  std::optional<std::vector<uint8_t>> bytes;
+  std::thread thread;
+};
+
 Texture::Texture(int width, int height, Format format)
     : width(width), height(height), format(format) {
   if (width <= 0 || height <= 0) throw Error("a texture cannot be {} x {} pixels", width, height);
@@ -111,6 +145,7 @@ Texture::Texture(std::string pngFile) : file(std::move(pngFile)) {
 }
 
 Texture::~Texture() {
+  reading.reset();
   if (id != 0) glDeleteTextures(1, &id);
 }
 
@@ -138,9 +173,14 @@ void Texture::Create(bool mipmaps) const {
   if (file.empty()) {
     whole.bytes.resize(BytesPerPixel(format) * width * height);
   } else {
-    const Image image = decoded ? std::move(*decoded) : Image::Load(file);
-    decoded.reset();
-    whole.bytes.assign(BytesOf(image).begin(), BytesOf(image).end());
+    std::optional<std::vector<uint8_t>> read;
+    if (reading) {
+      reading->Finish();
+      read = std::move(reading->bytes);
+      reading.reset();
+    }
+    whole.bytes = read ? std::move(*read) : ReadForUpload(file);
+    whole.premultiplied = true;
   }
   pending.insert(pending.begin(), std::move(whole));
   const bool red = format == Format::Red;
@@ -153,35 +193,25 @@ void Texture::Create(bool mipmaps) const {
 }
 
 void Texture::Upload(Patch& patch) const {
-  if (format == Format::Rgba) Premultiply(patch.bytes);
+  if (format == Format::Rgba && !patch.premultiplied) Premultiply(patch.bytes);
   glTexSubImage2D(GL_TEXTURE_2D, 0, patch.area.x, patch.area.y, patch.area.width, patch.area.height,
                   format == Format::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
   hasMipmaps = false;
 }
 
-void Texture::DecodeAhead(std::span<const Texture* const> textures) {
-  std::vector<const Texture*> waiting;
+void Texture::ReadAhead(std::span<const Texture* const> textures) {
   for (const Texture* texture : textures) {
-    if (texture && texture->id == 0 && !texture->file.empty() && !texture->decoded &&
-        std::ranges::find(waiting, texture) == waiting.end()) {
-      waiting.push_back(texture);
+    if (texture && texture->id == 0 && !texture->file.empty() && !texture->reading) {
+      texture->reading = std::make_unique<Reading>(texture->file);
     }
   }
-  if (waiting.size() < 2) return;
-  // Threads that are joined, not futures: a thread is wholly gone before this returns, so none is
-  // still winding down when the process ends.
-  std::vector<std::thread> readers;
-  for (const Texture* texture : waiting) {
-    readers.emplace_back([texture] {
-      // A file that can't be read is left for `Bind`, which says so in the usual way.
-      try {
-        texture->decoded = Image::Load(texture->file);
-      } catch (const Error&) {
-        texture->decoded.reset();
-      }
-    });
+}
+
+void Texture::DecodeAhead(std::span<const Texture* const> textures) {
+  ReadAhead(textures);
+  for (const Texture* texture : textures) {
+    if (texture && texture->reading) texture->reading->Finish();
   }
-  for (std::thread& reader : readers) reader.join();
 }
 
 void Texture::Bind(int unit, Sampling sampling) const {
