@@ -66,7 +66,7 @@ click() { drag "$1" "$2" "$1" "$2"; }
 changed_share() {
   local width=$((WIDTH / 5)) height=$((HEIGHT * 35 / 100)) left widest=0 changed
   for left in 0 $((WIDTH - WIDTH / 5)); do
-    changed=$(compare -metric AE -fuzz 5% -extract "${width}x${height}+$left+$((HEIGHT * 2 / 5))" \
+    changed=$(compare -metric AE -fuzz 20% -extract "${width}x${height}+$left+$((HEIGHT * 2 / 5))" \
       "$1" "$2" null: 2>&1)
     widest=$(awk -v a="$widest" -v b="$changed" 'BEGIN { print (b > a ? b : a) }')
   done
@@ -74,8 +74,8 @@ changed_share() {
 }
 
 # running [CLICK_X CLICK_Y]: the strips beside the road keep changing for two seconds, as a running
-# level's do; a change between scenes lasts half as long. Where the picture stands still, it clicks
-# there and starts counting anew.
+# level's do; a change between scenes lasts half as long. Each time they stand still, it starts
+# counting anew, and first clicks there if given a point.
 running() {
   local moving=0 end=$((SECONDS + 60))
   import -window "$window" "$scratch/before.png" || return 1
@@ -83,12 +83,12 @@ running() {
     sleep 0.3
     import -window "$window" "$scratch/after.png" || return 1
     if awk -v share="$(changed_share "$scratch/before.png" "$scratch/after.png")" \
-      'BEGIN { exit !(share > 0.07) }'; then
+      'BEGIN { exit !(share > 0.05) }'; then
       moving=$((moving + 1))
     else
-      [ $# -eq 2 ] && [ $SECONDS -lt $end ] || return 1
+      [ $SECONDS -lt $end ] || return 1
       moving=0
-      click "$1" "$2"
+      [ $# -eq 2 ] && click "$1" "$2"
     fi
     mv "$scratch/after.png" "$scratch/before.png"
   done
