@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/time.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/shader_warm_up.h"
-#include "engine/base/time.h"
 #include "playtest/bot/bot.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"

@@ -164,11 +164,14 @@ bool LevelHelper::PlayerLevelEnd(Vec3 center, const std::vector<Ref<Player>>& pl
   }
 
   if (won) {
+    UIExtension::PrepareUIForm(UIFormType::PhotoUI);
+    UIExtension::PrepareUIForm(UIFormType::SuccessDialog);
     Timer::Start(*endLife, kFinalSeconds, [flashEffect] {
       if (flashEffect) flashEffect->SetActive(true);
       SoundExtension::PlaySound(kWinSound);
     });
   } else {
+    UIExtension::PrepareUIForm(UIFormType::FailDialog);
     Timer::Start(*endLife, cleanPlayer.empty() ? kEmptyColumnFailSeconds : kFinalSeconds, [] {
       UIExtension::OpenUIForm(UIFormType::FailDialog, {}, /*isEnQueue=*/true);
       Time::SetScale(1);
