@@ -21,7 +21,6 @@ using playtest::FindTouchable;
 using playtest::IsOpen;
 using playtest::ReadProgress;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
