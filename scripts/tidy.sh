@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tidy.sh [-j JOBS] [FILE...]: runs clang-tidy, as .clang-tidy configures it, over the named .cpp
-# files, or over every one that the default build compiles. Exits non-zero on any finding.
+# files (from the top of the project), or over every one that the default build compiles. Exits
+# non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,8 +15,10 @@ fi
 if [ $# -gt 0 ]; then
   files=("$@")
 else
+  root=$(pwd -P)
   mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",*$/\1/p' build/compile_commands.json |
-    grep -F "$PWD/" | grep -vF "$PWD/build" | sort -u)
+    grep -F "$root/" | grep -vF "$root/build" | sort -u)
+  [ ${#files[@]} -gt 0 ] || { echo "build/compile_commands.json lists no file of $root" >&2; exit 1; }
 fi
 
 # clang-tidy counts the compiler warnings that its checks leave out; only the findings matter.
