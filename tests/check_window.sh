@@ -23,7 +23,8 @@ until_true() {
   done
 }
 
-"$modara" --data "$scratch/data" 2>"$scratch/said" &
+# In English, whatever the machine's locale.
+LC_ALL=C "$modara" --data "$scratch/data" 2>"$scratch/said" &
 game=$!
 until_true 30 xdotool search --name '^Modara$' || fail "no window named Modara appeared"
 window=$(xdotool search --name '^Modara$' | head -n 1)
