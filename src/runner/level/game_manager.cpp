@@ -94,10 +94,7 @@ void GameManager::OnDestroy() {
   Instance = nullptr;
 }
 
-void GameManager::DoStart() {
-  SetIsRegister(true);
-  DoSwitchLevel(LevelManager::Instance().isRewardLevel ? 2 : 1);
-}
+void GameManager::DoStart() { DoSwitchLevel(LevelManager::Instance().isRewardLevel ? 2 : 1); }
 
 void GameManager::SwitchLevel() {
   // A bonus level asked for while this scene is loaded is built here too.
@@ -118,6 +115,9 @@ void GameManager::DoSwitchLevel(int levelType) {
   InitPlayers();
   InitCameraData();
   if (ABTestManager::HasLevelBgColorChange()) InitBgColors();
+  // Every level takes drags from its start, also one that follows the first level, whose form
+  // holds them back until its dialogue ends.
+  SetIsRegister(true);
   if (const Ref<UIMainForm> form = GetUIMainForm()) form->Init(currentDRLevel->ThemeName);
 }
 
