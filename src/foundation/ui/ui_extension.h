@@ -60,7 +60,8 @@ class UIExtension {
   template <class T>
   static auto LoadAssetSync(int assetId) {
     if constexpr (std::derived_from<T, Component>) {
-      const Ref<SceneObject> root = LoadAssetSync<SceneObject>(assetId);
+      const Ref<SceneObject> root =
+          ResourceExtension::LoadAssetSync<SceneObject>(*GameEntry::Resource, assetId);
       return root ? root->Get<T>() : nullptr;
     } else {
       return ResourceExtension::LoadAssetSync<T>(*GameEntry::Resource, assetId);

@@ -259,6 +259,11 @@ void LevelHelper::ShowInterstitialAD(InterstitialPos position, std::function<voi
     if (callback) callback();
     return;
   }
+  // One that is under way already, such as a retry's, is the player's ad between these levels.
+  if (AdManager::Instance().IsInterstitialUnderWay()) {
+    if (callback) callback();
+    return;
+  }
   AdManager::Instance().showInterstitialAD(
       std::string(AdsTuKey::kindra_level_finish_get_F),
       [callback](const std::string&) {
