@@ -107,6 +107,10 @@ void GameManager::DoGC() {
 }
 
 void GameManager::DoSwitchLevel(int levelType) {
+  // Every level takes drags from its start, also one that follows the first level, whose form
+  // holds them back until its dialogue ends. The level hears a touch before the leader does, so
+  // that the drag that starts it steers at once.
+  SetIsRegister(true);
   m_levelType = levelType;
   InitData();
   ClearScene();
@@ -115,9 +119,6 @@ void GameManager::DoSwitchLevel(int levelType) {
   InitPlayers();
   InitCameraData();
   if (ABTestManager::HasLevelBgColorChange()) InitBgColors();
-  // Every level takes drags from its start, also one that follows the first level, whose form
-  // holds them back until its dialogue ends.
-  SetIsRegister(true);
   if (const Ref<UIMainForm> form = GetUIMainForm()) form->Init(currentDRLevel->ThemeName);
 }
 
