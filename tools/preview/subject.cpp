@@ -38,7 +38,8 @@ void TakeOffLifeless(SceneObject& root) {
   if (!living) return;
   bool removed = false;
   for (const Ref<Component>& component : root.GetAllInChildren<Component>(Inactive::Include)) {
-    if (living->contains(TypeName(typeid(*component)))) continue;
+    const Component& each = *component;
+    if (living->contains(TypeName(typeid(each)))) continue;
     component->Remove();
     removed = true;
   }
