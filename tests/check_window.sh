@@ -36,7 +36,8 @@ until_true() {
 # start DRIVERS: starts the game on the data folder with those OpenAL drivers, and finds its window.
 start() {
   started=$SECONDS
-  ALSOFT_DRIVERS=$1 "$modara" --data "$data" 2>"$scratch/said" &
+  # In English, whatever the machine's locale.
+  LC_ALL=C ALSOFT_DRIVERS=$1 "$modara" --data "$data" 2>"$scratch/said" &
   game=$!
   until_true 30 xdotool search --name '^Modara$' || fail "no window named Modara appeared"
   window=$(xdotool search --name '^Modara$' | head -n 1)
