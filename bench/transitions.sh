@@ -2,9 +2,9 @@
 # transitions.sh [SECONDS] [LEVEL...]: plays a new player's game from each level with every frame
 # drawn, at 540x1170, through the level's end, its result screens and the next level's start, and
 # prints the longest frames and the longest frames less their drawing, with the scene and the forms
-# that were open. Levels are entries of the level sequence; 30 is the busiest. Build first, or name
-# another build's binary in PLAYTEST. The figures depend on the machine's load, so the load is
-# printed with them.
+# that were open. Levels are entries of the level sequence; 30 is the busiest. Build first. PLAYTEST
+# may name another binary, kept in a build's bin folder beside its assets, to compare two builds. The
+# figures depend on the machine's load, so the load is printed with them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 playtest=${PLAYTEST:-$root/build/bin/playtest}
