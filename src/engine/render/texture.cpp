@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <string_view>
 #include <thread>
@@ -112,6 +113,7 @@ struct Texture::Reading {
           } catch (const Error&) {
             bytes.reset();
           }
+          done = true;
         }) {}
   ~Reading() { Finish(); }
   Reading(const Reading&) = delete;
@@ -124,8 +126,19 @@ struct Texture::Reading {
   }
 
   std::optional<std::vector<uint8_t>> bytes;
+  std::atomic<bool> done = false;
   std::thread thread;
 };
+
+namespace {
+
+/// The textures whose files are being read ahead, oldest first.
+std::vector<const Texture*>& ReadingAhead() {
+  static std::vector<const Texture*> textures;
+  return textures;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, Format format)
     : width(width), height(height), format(format) {
@@ -145,6 +158,7 @@ Texture::Texture(std::string pngFile) : file(std::move(pngFile)) {
 }
 
 Texture::~Texture() {
+  if (reading) std::erase(ReadingAhead(), this);
   reading.reset();
   if (id != 0) glDeleteTextures(1, &id);
 }
@@ -178,6 +192,7 @@ void Texture::Create(bool mipmaps) const {
       reading->Finish();
       read = std::move(reading->bytes);
       reading.reset();
+      std::erase(ReadingAhead(), this);
     }
     whole.bytes = read ? std::move(*read) : ReadForUpload(file);
     whole.premultiplied = true;
@@ -203,8 +218,15 @@ void Texture::ReadAhead(std::span<const Texture* const> textures) {
   for (const Texture* texture : textures) {
     if (texture && texture->id == 0 && !texture->file.empty() && !texture->reading) {
       texture->reading = std::make_unique<Reading>(texture->file);
+      ReadingAhead().push_back(texture);
     }
   }
+}
+
+void Texture::UploadReadAhead() {
+  const auto read = std::ranges::find_if(
+      ReadingAhead(), [](const Texture* texture) -> bool { return texture->reading->done; });
+  if (read != ReadingAhead().end()) (*read)->Bind(0, {});
 }
 
 void Texture::DecodeAhead(std::span<const Texture* const> textures) {

@@ -54,8 +54,11 @@ class Texture {
   /// to be bound, so that their first drawing finds the pixels ready. `Bind` waits for a file that
   /// is still being read.
   static void ReadAhead(std::span<const Texture* const> textures);
-  /// The same, and waits until all of them are read: a first drawing of many new pictures then
-  /// waits for the largest of them rather than for all.
+  /// Sends to the GPU the first texture whose file has been read ahead, if any, as one drawn with
+  /// the default sampling: one a frame keeps the frames short and the next form quick to show.
+  static void UploadReadAhead();
+  /// The same as `ReadAhead`, and waits until all of them are read: a first drawing of many new
+  /// pictures then waits for the largest of them rather than for all.
   static void DecodeAhead(std::span<const Texture* const> textures);
 
  private:

@@ -1,5 +1,6 @@
 #include "playtest/bot/mode_skills.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -41,23 +42,22 @@ std::optional<Vec2> GripOn(const PairManager& pair, const PairClothes& copy) {
 /// A player takes about this long to take in a new board.
 constexpr double kGlanceSeconds = 0.5;
 
-bool AtLevelStart(int& levelSeen, bool& wrongTried) {
-  const int level = ReadProgress().level;
-  if (level == levelSeen) return false;
-  levelSeen = level;
-  wrongTried = false;
-  return true;
-}
-
 }  // namespace
 
-bool BoardGlance::HasLooked(const void* board) {
+bool BoardSkill::MayMove(const void* board) {
   if (board != seen) {
     seen = board;
     seenAt = Time::Real();
   }
-  return Time::Real() >= seenAt + kGlanceSeconds;
+  if (Time::Real() < std::max(seenAt + kGlanceSeconds, nextMove)) return false;
+  if (const int level = ReadProgress().level; level != levelSeen) {
+    levelSeen = level;
+    wrongTried = false;
+  }
+  return true;
 }
+
+void BoardSkill::Moved() { nextMove = Time::Real() + kPauseSeconds; }
 
 bool PairSkill::IsAtStart() const {
   const Ref<PairManager> pair = PairManager::Instance;
@@ -67,10 +67,8 @@ bool PairSkill::IsAtStart() const {
 
 bool PairSkill::TryMove(Session& session, Taste) {
   const Ref<PairManager> pair = PairManager::Instance;
-  if (!pair || !glance.HasLooked(pair.Get()) || !pair->IsReady() || Time::Real() < nextMove)
-    return false;
+  if (!pair || !MayMove(pair.Get()) || !pair->IsReady()) return false;
   if (pair->CorrectCount() >= pair->PairCount() || IsOpen(UIFormType::SuccessDialog)) return false;
-  AtLevelStart(levelSeen, wrongTried);
 
   const Ref<PairClothes> waiting = pair->LeftSlot();
   std::optional<Vec2> grip;
@@ -87,7 +85,7 @@ bool PairSkill::TryMove(Session& session, Taste) {
   if (!grip) return false;
   if (waiting) wrongTried = true;
   session.Drag(*grip, OnScreen(*pair->MainCamera(), pair->BoxTop()), kDragSeconds);
-  nextMove = Time::Real() + kPauseSeconds;
+  Moved();
   return true;
 }
 
@@ -98,12 +96,9 @@ bool ConnectSkill::IsAtStart() const {
 
 bool ConnectSkill::TryMove(Session& session, Taste) {
   const Ref<ConnectManager> connect = ConnectManager::Instance;
-  if (!connect || !glance.HasLooked(connect.Get()) || Time::Real() < nextMove ||
-      IsOpen(UIFormType::SuccessDialog))
-    return false;
+  if (!connect || !MayMove(connect.Get()) || IsOpen(UIFormType::SuccessDialog)) return false;
   const std::vector<Ref<ConnectClothes>>& pictures = connect->Pictures();
   if (connect->CorrectCount() * 2 >= static_cast<int>(pictures.size())) return false;
-  AtLevelStart(levelSeen, wrongTried);
 
   const Camera& camera = *connect->MainCamera();
   for (const Ref<ConnectClothes>& from : pictures) {
@@ -113,7 +108,7 @@ bool ConnectSkill::TryMove(Session& session, Taste) {
       wrongTried = true;
       session.Drag(OnScreen(camera, from->Object().Position()),
                    OnScreen(camera, to->Object().Position()), kDragSeconds);
-      nextMove = Time::Real() + kPauseSeconds;
+      Moved();
       return true;
     }
   }
