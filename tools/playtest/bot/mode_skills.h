@@ -23,8 +23,9 @@ class BoardSkill : public Skill {
   int levelSeen = 0;
 };
 
-/// Plays the pair mode: drags a garment onto the box, then its twin. Once in each level it first
-/// drops two garments that don't match, as a player who hasn't looked closely would.
+/// Plays the pair mode: drags a garment onto the box by any part of it that shows, then its twin.
+/// Once in each level it first drops two garments that don't match, as a player who hasn't looked
+/// closely would, and it does so again whenever the twin lies hidden under the heap.
 class PairSkill : public BoardSkill {
  public:
   bool TryMove(Session& session, Taste taste) override;
