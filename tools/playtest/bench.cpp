@@ -11,6 +11,7 @@
 #include "engine/base/time.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/shader_warm_up.h"
+#include "engine/render/texture.h"
 #include "playtest/bot/bot.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
@@ -67,9 +68,12 @@ long PeakMegabytes() {
 }  // namespace
 
 void Bench(Session& session, Bot& bot, double seconds, Json& answer) {
-  // The window does this behind the launch page.
+  // The window does this behind the launch page, which also sends the pictures that were read
+  // ahead to the GPU, one a frame.
   for (ShaderWarmUp shaders; !shaders.IsDone();) shaders.Step();
-  session.GetEngine().Draw();
+  do {
+    session.GetEngine().Draw();
+  } while (Texture::IsReadingAhead());
 
   std::vector<double> frames, logic, drawCalls, triangles;
   std::vector<Frame> drawn;

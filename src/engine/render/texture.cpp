@@ -223,10 +223,14 @@ void Texture::ReadAhead(std::span<const Texture* const> textures) {
   }
 }
 
+bool Texture::IsReadingAhead() { return !ReadingAhead().empty(); }
+
 void Texture::UploadReadAhead() {
   const auto read = std::ranges::find_if(
       ReadingAhead(), [](const Texture* texture) -> bool { return texture->reading->done; });
-  if (read != ReadingAhead().end()) (*read)->Bind(0, {});
+  // With mip levels, as the UI and the world draw their pictures: they are made from the file's
+  // pixels now, which costs far less than having the driver make them at a later drawing.
+  if (read != ReadingAhead().end()) (*read)->Bind(0, {.mipmaps = true});
 }
 
 void Texture::DecodeAhead(std::span<const Texture* const> textures) {

@@ -54,9 +54,11 @@ class Texture {
   /// to be bound, so that their first drawing finds the pixels ready. `Bind` waits for a file that
   /// is still being read.
   static void ReadAhead(std::span<const Texture* const> textures);
-  /// Sends to the GPU the first texture whose file has been read ahead, if any, as one drawn with
-  /// the default sampling: one a frame keeps the frames short and the next form quick to show.
+  /// Sends to the GPU the first texture whose file has been read ahead, if any, with its mip
+  /// levels: one a frame keeps the frames short and the next form quick to show.
   static void UploadReadAhead();
+  /// Whether some file read ahead has yet to reach the GPU.
+  static bool IsReadingAhead();
   /// The same as `ReadAhead`, and waits until all of them are read: a first drawing of many new
   /// pictures then waits for the largest of them rather than for all.
   static void DecodeAhead(std::span<const Texture* const> textures);
