@@ -33,12 +33,17 @@ EngineOptions EngineOptionsFor(const SessionOptions& options) {
 
 Session::Session(const SessionOptions& options)
     : game(EngineOptionsFor(options), options.game.host, {.lockstep = true, .journal = true}),
-      whims(Random::Branch()) {}
+      whims(Random::Branch()),
+      drawEvery(options.drawEvery) {}
 
 void Session::Step() {
   Engine& engine = GetEngine();
   if (engine.IsQuitRequested()) throw Error("the game has quit");
-  if (!onDrawnFrame) return engine.RunFrame(kFrameSeconds);
+  ++framesRun;
+  if (!onDrawnFrame) {
+    const bool draw = drawEvery > 0 && framesRun % drawEvery == 0;
+    return engine.RunFrame(kFrameSeconds, draw ? Engine::Picture::Draw : Engine::Picture::Skip);
+  }
 
   const Clock::time_point start = Clock::now();
   engine.RunFrame(kFrameSeconds, Engine::Picture::Draw);
