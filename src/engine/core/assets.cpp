@@ -50,6 +50,12 @@ void Assets::UnloadUnused() {
   // Dropping a material may leave its texture unused.
   while (std::erase_if(cache, isUnused) > 0) {
   }
+  Unloaded().Emit();
+}
+
+Signal<>& Assets::Unloaded() {
+  static Signal<> signal;
+  return signal;
 }
 
 Asset<void> Assets::Cached(std::type_index type, const std::string& path) {

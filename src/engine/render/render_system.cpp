@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/quality.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 
@@ -23,6 +25,10 @@ bool AreInOneScene(const SceneObject& a, const SceneObject& b) {
   return std::ranges::any_of(Scenes::Roots(), [&](const Ref<SceneObject>& scene) {
     return a.IsWithin(*scene) && b.IsWithin(*scene);
   });
+}
+
+RenderSystem::RenderSystem() {
+  Assets::Unloaded().Listen(*this, [] { Texture::ReleaseIdle(); });
 }
 
 void RenderSystem::Run(Phase phase) {

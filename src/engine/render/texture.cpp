@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string_view>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/error.h"
@@ -77,6 +78,14 @@ void UploadMipLevels(std::span<uint8_t> rgba, int width, int height) {
   }
 }
 
+/// The textures that hold pixels for drawing.
+std::unordered_set<const Texture*>& Holding() {
+  static std::unordered_set<const Texture*> textures;
+  return textures;
+}
+
+uint64_t releaseRound = 0;
+
 GLuint SamplerFor(Sampling sampling) {
   static std::array<GLuint, 4> samplers = {};
   GLuint& sampler = samplers[sampling.repeat * 2 + sampling.mipmaps];
@@ -110,8 +119,40 @@ Texture::Texture(std::string pngFile) : file(std::move(pngFile)) {
   height = BigEndianAt(header, kPngHeightAt);
 }
 
-Texture::~Texture() {
-  if (id != 0) glDeleteTextures(1, &id);
+Texture::~Texture() { Release(); }
+
+void Texture::Release() const {
+  if (id == 0) return;
+  glDeleteTextures(1, &id);
+  id = 0;
+  hasMipmaps = false;
+  Holding().erase(this);
+}
+
+size_t Texture::Bytes() const {
+  const size_t level = BytesPerPixel(format) * width * height;
+  // The smaller levels add a third.
+  return hasMipmaps ? level + level / 3 : level;
+}
+
+void Texture::ReleaseIdle() {
+  std::vector<const Texture*> idle;
+  for (const Texture* texture : Holding()) {
+    if (texture->rereadable && !texture->file.empty() && texture->boundInRound != releaseRound) {
+      idle.push_back(texture);
+    }
+  }
+  for (const Texture* texture : idle) texture->Release();
+  ++releaseRound;
+}
+
+Texture::Held Texture::HeldForDrawing() {
+  Held held;
+  for (const Texture* texture : Holding()) {
+    ++held.count;
+    held.bytes += texture->Bytes();
+  }
+  return held;
 }
 
 Asset<Texture> Texture::Load(const std::string& path) {
@@ -124,6 +165,7 @@ void Texture::Update(PixelRect area, std::span<const uint8_t> bytes) {
     throw Error("{} bytes for {} x {} pixels at ({}, {}) do not fit a texture of {} x {}",
                 bytes.size(), area.width, area.height, area.x, area.y, width, height);
   }
+  rereadable = false;
   // Updates would pile up in a run that seldom draws.
   std::erase_if(pending, [area](const Patch& patch) { return Covers(area, patch.area); });
   pending.push_back({area, {bytes.begin(), bytes.end()}});
@@ -138,13 +180,17 @@ void Texture::Create(bool mipmaps) const {
   if (file.empty()) {
     whole.bytes.resize(BytesPerPixel(format) * width * height);
   } else {
-    const Image image = decoded ? std::move(*decoded) : Image::Load(file);
+    whole.decoded = decoded ? std::move(*decoded) : Image::Load(file);
     decoded.reset();
-    whole.bytes.assign(BytesOf(image).begin(), BytesOf(image).end());
+    if (whole.decoded.Width() != width || whole.decoded.Height() != height) {
+      throw ContentError("{}: the pixels are {} x {}, not {} x {} as its header says", file,
+                         whole.decoded.Width(), whole.decoded.Height(), width, height);
+    }
   }
   pending.insert(pending.begin(), std::move(whole));
   const bool red = format == Format::Red;
   glGenTextures(1, &id);
+  Holding().insert(this);
   glBindTexture(GL_TEXTURE_2D, id);
   // Otherwise the driver sets memory aside for mip levels that may never be wanted.
   if (!mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -152,10 +198,16 @@ void Texture::Create(bool mipmaps) const {
                GL_UNSIGNED_BYTE, nullptr);
 }
 
+std::span<uint8_t> Texture::Patch::Bytes() {
+  if (decoded.Pixels().empty()) return bytes;
+  return {reinterpret_cast<uint8_t*>(&decoded.At(0, 0)), decoded.Pixels().size() * sizeof(Color32)};
+}
+
 void Texture::Upload(Patch& patch) const {
-  if (format == Format::Rgba) Premultiply(patch.bytes);
+  const std::span<uint8_t> bytes = patch.Bytes();
+  if (format == Format::Rgba) Premultiply(bytes);
   glTexSubImage2D(GL_TEXTURE_2D, 0, patch.area.x, patch.area.y, patch.area.width, patch.area.height,
-                  format == Format::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
+                  format == Format::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
   hasMipmaps = false;
 }
 
@@ -188,11 +240,12 @@ void Texture::Bind(int unit, Sampling sampling) const {
   EnsureGraphics();
   glActiveTexture(GL_TEXTURE0 + unit);
   if (id == 0) Create(sampling.mipmaps);
+  boundInRound = releaseRound;
   glBindTexture(GL_TEXTURE_2D, id);
   for (Patch& patch : pending) Upload(patch);
   if (sampling.mipmaps && format == Format::Rgba && !pending.empty() &&
       Covers(pending.back().area, {0, 0, width, height})) {
-    UploadMipLevels(pending.back().bytes, width, height);
+    UploadMipLevels(pending.back().Bytes(), width, height);
     hasMipmaps = true;
   }
   pending.clear();
