@@ -5,6 +5,7 @@
 #include "flow/procedures/procedure_base.h"
 #include "foundation/data/proxies/proxy_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
+#include "runner/ending/level_helper.h"
 
 namespace modara {
 
@@ -18,6 +19,7 @@ void LevelManager::SwitchLevel() {
   PickEntry();
   StartLevelIn(SequenceSceneType());
   RecordLevel();
+  LevelHelper::ShowInterstitialAD(InterstitialPos::Experiment2, {});
 }
 
 void LevelManager::SwitchRewardLevel(int index) {

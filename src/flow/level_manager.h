@@ -21,7 +21,8 @@ class LevelManager : public MonoSingleton<LevelManager> {
   /// Picks the entry for the player's level, and answers its scene.
   SceneType InitLevel();
   /// Moves to the entry for the player's level, which the caller has changed or not, and starts it:
-  /// in the loaded scene if that is the entry's, else through a scene change.
+  /// in the loaded scene if that is the entry's, else through a scene change. Then asks for the
+  /// between-levels interstitial.
   void SwitchLevel();
   /// Starts that one of the player's `levelsForReward` in the runner scene. The entry stays.
   void SwitchRewardLevel(int index);

@@ -33,6 +33,7 @@ class ModeProcedure : public ProcedureBase {
   bool isFirstIntoHall = true;
 };
 
+/// The pair mini-game; its manager gets the heads-up form.
 class ProcedurePair final : public ModeProcedure {
  public:
   ProcedurePair();
@@ -41,6 +42,7 @@ class ProcedurePair final : public ModeProcedure {
   void TakeOtherGameUI(Ref<OtherGameUI> form) override;
 };
 
+/// The connect mini-game; its manager gets the heads-up form.
 class ProcedureConnect final : public ModeProcedure {
  public:
   ProcedureConnect();
@@ -49,6 +51,7 @@ class ProcedureConnect final : public ModeProcedure {
   void TakeOtherGameUI(Ref<OtherGameUI> form) override;
 };
 
+/// The sort-out mini-game; its manager gets the heads-up form.
 class ProcedureSortOut final : public ModeProcedure {
  public:
   ProcedureSortOut();
@@ -70,6 +73,7 @@ class ProcedurePuzzle final : public ModeProcedure {
   ProcedurePuzzle();
 };
 
+/// The dressing room.
 class ProcedureDressroom final : public ModeProcedure {
  public:
   ProcedureDressroom();

@@ -96,7 +96,8 @@ TEST(PropTest, BadContentNamesItsFileAndItsFault) {
       {R"({"lathe": [[1, 0], [1, 1]], "sides": 0})", "at least 3"},
   };
   for (const auto& [shape, fault] : kCases) {
-    EXPECT_THAT(ErrorOf([&] { Build(shape); }), AllOf(HasSubstr("Test.model"), HasSubstr(fault)));
+    EXPECT_THAT(ErrorOf([&, shape = shape] { Build(shape); }),
+                AllOf(HasSubstr("Test.model"), HasSubstr(fault)));
   }
 }
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/time.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/shader_warm_up.h"
 #include "playtest/bot/bot.h"
 #include "playtest/session.h"
+#include "playtest/sight.h"
 
 namespace modara::playtest {
 namespace {
@@ -28,6 +30,33 @@ Json Milliseconds(const std::vector<double>& seconds) {
   return {{"median", at(50)}, {"p99", at(99)}, {"max", at(100)}};
 }
 
+/// A drawn frame, with where the game was when it was drawn.
+struct Frame {
+  double seconds = 0;
+  double logicSeconds = 0;
+  double time = 0;
+  int scene = 0;
+  std::vector<int> forms;
+};
+
+/// The frames that took longest, longest first, so that a spike can be told from its cause.
+Json Slowest(std::vector<Frame> frames) {
+  constexpr size_t kShown = 5;
+  const size_t shown = std::min(kShown, frames.size());
+  std::ranges::partial_sort(frames, frames.begin() + static_cast<ptrdiff_t>(shown),
+                            std::ranges::greater{}, &Frame::seconds);
+  Json slowest = Json::array();
+  const auto milliseconds = [](double seconds) { return std::round(seconds * 1e5) / 100; };
+  for (size_t i = 0; i < shown; ++i) {
+    slowest.push_back({{"ms", milliseconds(frames[i].seconds)},
+                       {"logicMs", milliseconds(frames[i].logicSeconds)},
+                       {"time", std::round(frames[i].time * 100) / 100},
+                       {"scene", frames[i].scene},
+                       {"forms", frames[i].forms}});
+  }
+  return slowest;
+}
+
 long PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -42,7 +71,9 @@ void Bench(Session& session, Bot& bot, double seconds, Json& answer) {
   session.GetEngine().Draw();
 
   std::vector<double> frames, logic, drawCalls, triangles;
+  std::vector<Frame> drawn;
   session.onDrawnFrame = [&](double frameSeconds, double logicSeconds) {
+    drawn.push_back({frameSeconds, logicSeconds, Time::Real(), ReadProgress().scene, OpenForms()});
     frames.push_back(frameSeconds);
     logic.push_back(logicSeconds);
     drawCalls.push_back(FrameStatistics().drawCalls);
@@ -62,6 +93,7 @@ void Bench(Session& session, Bot& bot, double seconds, Json& answer) {
   answer["drawCalls"] = std::lround(Percentile(drawCalls, 50));
   answer["triangles"] = std::lround(Percentile(triangles, 50));
   answer["rssMb"] = PeakMegabytes();
+  answer["slowest"] = Slowest(std::move(drawn));
 }
 
 }  // namespace modara::playtest

@@ -11,6 +11,7 @@
 
 namespace modara::playtest {
 
+/// How a session starts the game: the game's options, the random seed and the clock.
 struct SessionOptions {
   GameOptions game;
   uint64_t seed = 1;

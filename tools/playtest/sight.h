@@ -11,11 +11,13 @@
 
 namespace modara::playtest {
 
+/// A text on the screen that a player can read.
 struct Label {
   int form = 0;
   std::string text;
 };
 
+/// A control that a touch would reach, named by its object and by the handler bound to it.
 struct Touchable {
   int form = 0;
   std::string name;

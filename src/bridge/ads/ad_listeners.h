@@ -41,6 +41,7 @@ class ShowOutcome {
   bool ended = false;
 };
 
+/// Tells `outcome` how a rewarded or interstitial ad's show ended, after `Base` has heard it.
 template <class Base>
 class KVFullScreenListener : public Base {
  public:
@@ -70,6 +71,7 @@ class KVFullScreenListener : public Base {
 using KVRewardAdCallback = KVFullScreenListener<VLRewardedVideoAdListener>;
 using KVInterstitialAdListener = KVFullScreenListener<VLInterstitialAdListener>;
 
+/// Runs a banner's actions when it is clicked or can't be shown.
 class KVAdBannerListener : public VLBannerAdListener {
  public:
   KVAdBannerListener(AdAction onClick, AdAction onShowFailed);
@@ -82,6 +84,7 @@ class KVAdBannerListener : public VLBannerAdListener {
   const AdAction mOnShowFailed;
 };
 
+/// Runs a native ad's actions when it is clicked, shown, not shown or closed.
 class KVAdNativeListener : public VLNativeAdListener {
  public:
   KVAdNativeListener(AdAction onClick, AdAction onShown, AdAction onShowFailed, AdAction onClose);

@@ -102,7 +102,9 @@ void AdManager::showInterstitialAD(const std::string& pm, TextCallback closeCall
   const bool needLoading = checkCache && GameUtil::CheckNetworkOk() &&
                            !KovraTuCache::Instance().HasCachedTuForFullscreenAd();
   Log::Info("{} showInterstitialAD needLoading:{}", kAdLogTag, needLoading ? "True" : "False");
-  const AdAction ended = [closeCallBack] {
+  ++interstitialsUnderWay;
+  const AdAction ended = [self = Ref(this), closeCallBack] {
+    if (self) --self->interstitialsUnderWay;
     if (closeCallBack) closeCallBack("");
   };
   StartFullscreenAd(AdConfig::TU_Interstitial_Common(), {AdType::Interstitial, AdType::FullScreen},

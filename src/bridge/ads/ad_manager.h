@@ -52,6 +52,8 @@ class AdManager : public MonoSingleton<AdManager> {
   /// ad has closed or there was none. With `checkCache` the loading form covers a wait for a load.
   void showInterstitialAD(const std::string& pm, TextCallback closeCallBack = {},
                           bool checkCache = false);
+  /// An interstitial has been asked for and has not yet closed or failed.
+  bool IsInterstitialUnderWay() const { return interstitialsUnderWay > 0; }
   void StartFullscreenAd(int tu, const std::vector<AdType>& adTypes, AdAction onDoneCallback,
                          AdAction onFailCallback, bool showLoading, const std::string& position);
 
@@ -83,6 +85,7 @@ class AdManager : public MonoSingleton<AdManager> {
   KovraHelper& Helper() const;
 
   std::shared_ptr<KovraHelper> helper;
+  int interstitialsUnderWay = 0;
 };
 
 }  // namespace modara

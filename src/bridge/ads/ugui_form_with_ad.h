@@ -21,6 +21,8 @@ class UGuiFormWithAd : public UGuiForm {
   void ShowNativeAd();
   /// Does nothing unless an ad was asked for.
   void HideNativeAd();
+  /// Whether an ad has been asked for and not hidden since.
+  bool IsNativeAdShown() const { return !mAdUniqueId.empty(); }
 
   /// In pixels from the bottom left of the screen.
   static Rect RectTransformToScreenRect(const UiRect& rt);

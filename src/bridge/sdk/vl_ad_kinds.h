@@ -17,16 +17,19 @@ struct AdKind {
   static bool hasCache(int adSlot);
 };
 
+/// Rewarded videos.
 struct RewardAd : AdKind {
   static void loadRewardedVideoAd(int adSlot, std::shared_ptr<VLAdLoadListener> listener);
   static void showRewardedVideoAd(int adSlot, std::shared_ptr<VLRewardedVideoAdListener> listener);
 };
 
+/// Full-screen ads that reward nothing.
 struct InterstitialAd : AdKind {
   static void loadInterstitialAd(int adSlot, std::shared_ptr<VLAdLoadListener> listener);
   static void showInterstitialAd(int adSlot, std::shared_ptr<VLInterstitialAdListener> listener);
 };
 
+/// The banner at the top or the bottom of the screen; one shows at a time.
 struct BannerAd : AdKind {
   static void loadBannerAd(int adSlot, Ads::Size size, std::shared_ptr<VLAdLoadListener> listener);
   static void showBannerAd(int adSlot, BannerShowType type, Ads::Size size,
@@ -34,6 +37,7 @@ struct BannerAd : AdKind {
   static void removeBannerAd();
 };
 
+/// Ads laid out within the game's own screens; one shows at a time.
 struct NativeAd : AdKind {
   static void loadNativeAd(int adSlot, Ads::Size size, std::shared_ptr<VLAdLoadListener> listener);
   static void showNativeAd(const std::string& uniqueId, int adSlot,

@@ -1,6 +1,7 @@
 #include "engine/animation/channel.h"
 
 #include <cstring>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/base/error.h"
 #include "engine/base/type_name.h"
@@ -54,8 +55,8 @@ void Channel::Write(Vec4 value) const {
     case Scale: return object->SetLocalScale(value);
     case Active: return object->SetActive(value.x > 0.5f);
     case Field:
-      if (!component || std::memcmp(field, &value, fieldBytes) == 0) return;
-      std::memcpy(field, &value, fieldBytes);
+      if (!component || std::memcmp(field, glm::value_ptr(value), fieldBytes) == 0) return;
+      std::memcpy(field, glm::value_ptr(value), fieldBytes);
       return component->OnFieldsSet();
   }
 }

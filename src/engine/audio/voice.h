@@ -5,6 +5,7 @@
 
 namespace modara {
 
+/// How a voice plays its clip.
 struct VoiceOptions {
   /// Where in the clip to begin, in seconds.
   float offset = 0;

@@ -10,6 +10,8 @@
 namespace modara {
 
 struct JsonView::Document {
+  Document(Json root, std::string file) : root(std::move(root)), file(std::move(file)) {}
+
   Json root;
   std::string file;
 };

@@ -9,6 +9,7 @@
 
 namespace modara {
 
+/// What the engine starts with.
 struct EngineOptions {
   /// The baked content.
   std::string assetsFolder;

@@ -51,6 +51,7 @@ class Collider : public Component {
   uint64_t presence = 0;
 };
 
+/// A box in the object's space, which rays and other colliders meet.
 class BoxCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;

@@ -9,6 +9,7 @@
 
 namespace modara {
 
+/// Where a ray entered a collider, and how far along the ray that was.
 struct RayHit {
   Ref<Collider> collider;
   Vec3 point;

@@ -1,7 +1,10 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
+#include "engine/base/time.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -19,6 +22,22 @@ bool CoversScreen(const Camera& camera) {
   return camera.GetClearMode() == ClearMode::Sky || camera.GetClearMode() == ClearMode::Color;
 }
 
+std::vector<Ref<Camera>> InOrder(const std::vector<Ref<Camera>>& cameras) {
+  std::vector<Ref<Camera>> ordered = cameras;
+  std::ranges::stable_sort(ordered, {}, [](const Ref<Camera>& camera) { return camera->Order(); });
+  return ordered;
+}
+
+void Draw(std::span<const Ref<Camera>> ordered, RenderTexture& target) {
+  // Whatever comes before the last camera that covers the screen would never be seen.
+  size_t first = 0;
+  for (size_t i = 0; i < ordered.size(); ++i) {
+    if (CoversScreen(*ordered[i])) first = i;
+  }
+  if (ordered.empty() || !CoversScreen(*ordered[first])) target.Begin(kBlack, true);
+  for (size_t i = first; i < ordered.size(); ++i) ordered[i]->RenderTo(target);
+}
+
 }  // namespace
 
 bool AreInOneScene(const SceneObject& a, const SceneObject& b) {
@@ -34,20 +53,42 @@ RenderSystem::RenderSystem() {
 void RenderSystem::Run(Phase phase) {
   if (phase != Phase::Draw) return;
   FrameStatistics() = {};
-  DrawCameras(Screen());
+  Texture::UploadReadAhead();
+  DrawScreen();
 }
 
 void RenderSystem::DrawCameras(RenderTexture& target) const {
-  std::vector<Ref<Camera>> ordered = cameras.All();
-  std::ranges::stable_sort(ordered, {}, [](const Ref<Camera>& camera) { return camera->Order(); });
+  Draw(InOrder(cameras.All()), target);
+}
 
-  // Whatever comes before the last camera that covers the screen would never be seen.
-  size_t first = 0;
-  for (size_t i = 0; i < ordered.size(); ++i) {
-    if (CoversScreen(*ordered[i])) first = i;
+void RenderSystem::DrawScreen() {
+  const std::vector<Ref<Camera>> ordered = InOrder(cameras.All());
+  RenderTexture& target = Screen();
+  const int64_t lastDrawn = std::exchange(drawnFrame, Time::Frame());
+  if (!hiddenBefore) return Draw(ordered, target);
+
+  const auto visible = std::ranges::find_if(
+      ordered, [this](const Ref<Camera>& camera) { return camera->Order() >= *hiddenBefore; });
+  if (!hiddenPicture || hiddenPicture->Width() != target.Width() ||
+      hiddenPicture->Height() != target.Height() ||
+      hiddenPicture->IsSmooth() != target.IsSmooth()) {
+    hiddenPicture.emplace(
+        target.Width(), target.Height(),
+        target.IsSmooth() ? RenderTexture::Edges::Smooth : RenderTexture::Edges::Plain);
+    // The last frame, if it was the one just before, is as good as a new drawing of the hidden
+    // cameras, and costs nothing: its own UI now lies under the cover and a fresh copy of it.
+    if (lastDrawn != Time::Frame() - 1) Draw(std::span(ordered.begin(), visible), target);
+    target.CopyTo(*hiddenPicture);
+  } else {
+    hiddenPicture->CopyTo(target);
   }
-  if (ordered.empty() || !CoversScreen(*ordered[first])) target.Begin(kBlack, true);
-  for (size_t i = first; i < ordered.size(); ++i) ordered[i]->RenderTo(target);
+  target.Begin(std::nullopt, true);
+  for (auto camera = visible; camera != ordered.end(); ++camera) (*camera)->RenderTo(target);
+}
+
+void RenderSystem::HideCamerasBefore(std::optional<int> order) {
+  if (order != hiddenBefore) hiddenPicture.reset();
+  hiddenBefore = order;
 }
 
 RenderTexture& RenderSystem::Screen() {
@@ -56,6 +97,7 @@ RenderTexture& RenderSystem::Screen() {
   if (!screen || IVec2(screen->Width(), screen->Height()) != size || screen->IsSmooth() != smooth) {
     screen.emplace(size.x, size.y,
                    smooth ? RenderTexture::Edges::Smooth : RenderTexture::Edges::Plain);
+    drawnFrame = -1;
   }
   return *screen;
 }

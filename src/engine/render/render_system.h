@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,12 +49,24 @@ class RenderSystem : public System {
   /// The picture that was drawn last, at the size of the screen.
   RenderTexture& Screen();
 
+  /// Says that something hides, from now on, what the cameras of lower order than `order` draw on
+  /// the screen: they then draw once more, and that picture stands in for them until the next
+  /// call with no order.
+  void HideCamerasBefore(std::optional<int> order);
+
   EnabledList<Camera> cameras;
   EnabledList<Light> lights;
   EnabledList<Atmosphere> atmospheres;
 
  private:
+  void DrawScreen();
+
   std::optional<RenderTexture> screen;
+  std::optional<int> hiddenBefore;
+  /// `Time::Frame` of the last drawing of the screen.
+  int64_t drawnFrame = -1;
+  /// What the hidden cameras drew last.
+  std::optional<RenderTexture> hiddenPicture;
 };
 
 /// Copies the last drawn frame into `viewport` (from the bottom left) of the window.

@@ -133,4 +133,14 @@ void RenderTexture::Present(PixelRect viewport) {
                     sameSize ? GL_NEAREST : GL_LINEAR);
 }
 
+void RenderTexture::CopyTo(RenderTexture& other) {
+  other.Bind();
+  Bind();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+  const IVec2 samples = IVec2(kept.width, kept.height) * Density();
+  glBlitFramebuffer(0, 0, samples.x, samples.y, 0, 0, samples.x, samples.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  other.Bind();
+}
+
 }  // namespace modara

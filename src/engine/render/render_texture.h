@@ -36,6 +36,9 @@ class RenderTexture {
   /// Stretches the picture over `viewport` of the window's framebuffer, black around it.
   void Present(PixelRect viewport);
 
+  /// Puts this picture over that of `other`, which keeps as much of it and as many samples.
+  void CopyTo(RenderTexture& other);
+
  private:
   /// Samples along each side of a pixel.
   int Density() const { return IsSmooth() ? 2 : 1; }

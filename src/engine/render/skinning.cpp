@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace modara {
 namespace {
@@ -15,7 +16,7 @@ struct Columns {
 
 Columns Weighted(const Mat4& matrix, float weight) {
   Columns columns;
-  std::memcpy(&columns, &matrix, sizeof(columns));
+  std::memcpy(&columns, glm::value_ptr(matrix), sizeof(columns));
   return {columns.x * weight, columns.y * weight, columns.z * weight, columns.origin * weight};
 }
 

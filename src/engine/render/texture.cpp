@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <string_view>
 #include <thread>
@@ -46,6 +47,15 @@ void Premultiply(std::span<uint8_t> rgba) {
     if (alpha == 255) continue;
     for (size_t i = at; i < at + 3; ++i) rgba[i] = (rgba[i] * alpha + 127) / 255;
   }
+}
+
+/// A file's pixels as the GPU takes them. This is most of the work of a texture's first drawing,
+/// and needs no graphics context, so it can be done on any thread.
+std::vector<uint8_t> ReadForUpload(const std::string& file) {
+  const Image image = Image::Load(file);
+  std::vector<uint8_t> bytes(BytesOf(image).begin(), BytesOf(image).end());
+  Premultiply(bytes);
+  return bytes;
 }
 
 /// Averages each two by two pixels of `rgba`, and leaves the smaller picture at its beginning.
@@ -102,6 +112,43 @@ GLuint SamplerFor(Sampling sampling) {
 
 }  // namespace
 
+/// A file being read on a thread of its own.
+struct Texture::Reading {
+  explicit Reading(const std::string& file)
+      : thread([this, file] {
+          // A file that can't be read is left for `Bind`, which says so in the usual way.
+          try {
+            bytes = ReadForUpload(file);
+          } catch (const Error&) {
+            bytes.reset();
+          }
+          done = true;
+        }) {}
+  ~Reading() { Finish(); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  // A thread that is joined, not a future: it is wholly gone before its texture, so none is still
+  // winding down when the process ends.
+  void Finish() {
+    if (thread.joinable()) thread.join();
+  }
+
+  std::optional<std::vector<uint8_t>> bytes;
+  std::atomic<bool> done = false;
+  std::thread thread;
+};
+
+namespace {
+
+/// The textures whose files are being read ahead, oldest first.
+std::vector<const Texture*>& ReadingAhead() {
+  static std::vector<const Texture*> textures;
+  return textures;
+}
+
+}  // namespace
+
 Texture::Texture(int width, int height, Format format)
     : width(width), height(height), format(format) {
   if (width <= 0 || height <= 0) throw Error("a texture cannot be {} x {} pixels", width, height);
@@ -119,7 +166,11 @@ Texture::Texture(std::string pngFile) : file(std::move(pngFile)) {
   height = BigEndianAt(header, kPngHeightAt);
 }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+  if (reading) std::erase(ReadingAhead(), this);
+  reading.reset();
+  Release();
+}
 
 void Texture::Release() const {
   if (id == 0) return;
@@ -180,12 +231,15 @@ void Texture::Create(bool mipmaps) const {
   if (file.empty()) {
     whole.bytes.resize(BytesPerPixel(format) * width * height);
   } else {
-    whole.decoded = decoded ? std::move(*decoded) : Image::Load(file);
-    decoded.reset();
-    if (whole.decoded.Width() != width || whole.decoded.Height() != height) {
-      throw ContentError("{}: the pixels are {} x {}, not {} x {} as its header says", file,
-                         whole.decoded.Width(), whole.decoded.Height(), width, height);
+    std::optional<std::vector<uint8_t>> read;
+    if (reading) {
+      reading->Finish();
+      read = std::move(reading->bytes);
+      reading.reset();
+      std::erase(ReadingAhead(), this);
     }
+    whole.bytes = read ? std::move(*read) : ReadForUpload(file);
+    whole.premultiplied = true;
   }
   pending.insert(pending.begin(), std::move(whole));
   const bool red = format == Format::Red;
@@ -198,42 +252,33 @@ void Texture::Create(bool mipmaps) const {
                GL_UNSIGNED_BYTE, nullptr);
 }
 
-std::span<uint8_t> Texture::Patch::Bytes() {
-  if (decoded.Pixels().empty()) return bytes;
-  return {reinterpret_cast<uint8_t*>(&decoded.At(0, 0)), decoded.Pixels().size() * sizeof(Color32)};
-}
-
 void Texture::Upload(Patch& patch) const {
-  const std::span<uint8_t> bytes = patch.Bytes();
-  if (format == Format::Rgba) Premultiply(bytes);
+  if (format == Format::Rgba && !patch.premultiplied) Premultiply(patch.bytes);
   glTexSubImage2D(GL_TEXTURE_2D, 0, patch.area.x, patch.area.y, patch.area.width, patch.area.height,
-                  format == Format::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+                  format == Format::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
   hasMipmaps = false;
 }
 
-void Texture::DecodeAhead(std::span<const Texture* const> textures) {
-  std::vector<const Texture*> waiting;
+void Texture::ReadAhead(std::span<const Texture* const> textures) {
   for (const Texture* texture : textures) {
-    if (texture && texture->id == 0 && !texture->file.empty() && !texture->decoded &&
-        std::ranges::find(waiting, texture) == waiting.end()) {
-      waiting.push_back(texture);
+    if (texture && texture->id == 0 && !texture->file.empty() && !texture->reading) {
+      texture->reading = std::make_unique<Reading>(texture->file);
+      ReadingAhead().push_back(texture);
     }
   }
-  if (waiting.size() < 2) return;
-  // Threads that are joined, not futures: a thread is wholly gone before this returns, so none is
-  // still winding down when the process ends.
-  std::vector<std::thread> readers;
-  for (const Texture* texture : waiting) {
-    readers.emplace_back([texture] {
-      // A file that can't be read is left for `Bind`, which says so in the usual way.
-      try {
-        texture->decoded = Image::Load(texture->file);
-      } catch (const Error&) {
-        texture->decoded.reset();
-      }
-    });
+}
+
+void Texture::UploadReadAhead() {
+  const auto read = std::ranges::find_if(
+      ReadingAhead(), [](const Texture* texture) -> bool { return texture->reading->done; });
+  if (read != ReadingAhead().end()) (*read)->Bind(0, {});
+}
+
+void Texture::DecodeAhead(std::span<const Texture* const> textures) {
+  ReadAhead(textures);
+  for (const Texture* texture : textures) {
+    if (texture && texture->reading) texture->reading->Finish();
   }
-  for (std::thread& reader : readers) reader.join();
 }
 
 void Texture::Bind(int unit, Sampling sampling) const {
@@ -245,7 +290,7 @@ void Texture::Bind(int unit, Sampling sampling) const {
   for (Patch& patch : pending) Upload(patch);
   if (sampling.mipmaps && format == Format::Rgba && !pending.empty() &&
       Covers(pending.back().area, {0, 0, width, height})) {
-    UploadMipLevels(pending.back().Bytes(), width, height);
+    UploadMipLevels(pending.back().bytes, width, height);
     hasMipmaps = true;
   }
   pending.clear();

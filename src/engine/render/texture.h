@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,18 +61,22 @@ class Texture {
   };
   static Held HeldForDrawing();
 
-  /// Decodes, side by side, the files of those of `textures` that have yet to be bound, so that
-  /// a first drawing of many new pictures waits for the largest of them rather than for all.
+  /// Starts reading, each on a thread of its own, the files of those of `textures` that have yet
+  /// to be bound, so that their first drawing finds the pixels ready. `Bind` waits for a file that
+  /// is still being read.
+  static void ReadAhead(std::span<const Texture* const> textures);
+  /// Sends to the GPU the first texture whose file has been read ahead, if any, as one drawn with
+  /// the default sampling: one a frame keeps the frames short and the next form quick to show.
+  static void UploadReadAhead();
+  /// The same as `ReadAhead`, and waits until all of them are read: a first drawing of many new
+  /// pictures then waits for the largest of them rather than for all.
   static void DecodeAhead(std::span<const Texture* const> textures);
 
  private:
   struct Patch {
     PixelRect area;
     std::vector<uint8_t> bytes;
-    /// A file's pixels, used where they were decoded rather than copied.
-    Image decoded;
-
-    std::span<uint8_t> Bytes();
+    bool premultiplied = false;
   };
 
   void Create(bool mipmaps) const;
@@ -83,8 +88,9 @@ class Texture {
   int height = 0;
   Format format = Format::Rgba;
   std::string file;
-  /// The file's pixels, when `DecodeAhead` has read them before the first `Bind`.
-  mutable std::optional<Image> decoded;
+  struct Reading;
+  /// The file's pixels, while they are read ahead of the first `Bind`.
+  mutable std::unique_ptr<Reading> reading;
   mutable std::vector<Patch> pending;
   mutable unsigned id = 0;
   mutable bool hasMipmaps = false;

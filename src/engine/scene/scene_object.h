@@ -40,7 +40,6 @@ class SceneObject final : public Tracked {
   /// The names from the top of its scene down to it, joined by "/".
   std::string Path() const;
   const std::string& Tag() const { return tag; }
-  void SetTag(std::string newTag) { tag = std::move(newTag); }
   Layer GetLayer() const { return layer; }
   void SetLayer(Layer newLayer) { layer = newLayer; }
 

@@ -54,11 +54,6 @@ const Canvas& Canvas::Top() const {
   return outer ? outer->Top() : *this;
 }
 
-void Canvas::SetCamera(Ref<Camera> newCamera) {
-  camera = newCamera;
-  FitToCamera();
-}
-
 float Canvas::ScaleFactor() const {
   const Canvas& top = Top();
   const Ref<CanvasScaler> scaler = top.Object().Get<CanvasScaler>();

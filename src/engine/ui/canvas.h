@@ -32,7 +32,6 @@ class Canvas final : public UiElement, public DrawSource {
   const Canvas& Top() const;
   /// The top canvas's camera; null in the world.
   Ref<Camera> GetCamera() const { return Top().camera; }
-  void SetCamera(Ref<Camera> newCamera);
 
   /// Pixels for each canvas unit; 1 in the world or without a `CanvasScaler`.
   float ScaleFactor() const;

@@ -15,11 +15,12 @@
 #include "engine/ui/layout/size_fitter.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
+#include "engine/ui/world_cover.h"
 
 namespace modara {
 
 void AddUiComponents() {
-  ComponentTypes::Add<UiRect, Canvas, CanvasScaler, CanvasGroup, Mask, UiImage, Text>();
+  ComponentTypes::Add<UiRect, Canvas, CanvasScaler, CanvasGroup, Mask, UiImage, Text, WorldCover>();
   ComponentTypes::Add<RowLayout, ColumnLayout, GridLayout, LayoutItem, SizeFitter>();
   ComponentTypes::Add<TouchBlocker, Button, Toggle, Slider, TextField, ScrollView, ListView,
                       ScratchLayer>();

@@ -88,16 +88,6 @@ void Text::SetFontSize(float size) {
   MarkTextDirty();
 }
 
-void Text::SetWeight(FontWeight weight) {
-  style.weight = weight;
-  MarkTextDirty();
-}
-
-void Text::SetAlignment(Alignment value) {
-  alignment = value;
-  MarkTextDirty();
-}
-
 void Text::SetRich(bool value) {
   rich = value;
   MarkTextDirty();

@@ -34,9 +34,6 @@ class Text : public Graphic, public SizeSource {
 
   float FontSize() const { return style.size; }
   void SetFontSize(float size);
-  FontWeight Weight() const { return style.weight; }
-  void SetWeight(FontWeight weight);
-  void SetAlignment(Alignment value);
   /// Whether tags are read. Turn it off for what a player has typed.
   void SetRich(bool value);
 

@@ -51,4 +51,12 @@ void UiImage::BuildMesh(UiMesh& mesh) {
   }
 }
 
+std::vector<const Texture*> TexturesShownUnder(const SceneObject& root) {
+  std::vector<const Texture*> textures;
+  for (const Ref<UiImage>& image : root.GetAllInChildren<UiImage>(Inactive::Include)) {
+    if (image->GetSprite()) textures.push_back(image->GetSprite().texture.get());
+  }
+  return textures;
+}
+
 }  // namespace modara

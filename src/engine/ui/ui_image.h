@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprites/sprite_mesh.h"
@@ -37,5 +38,9 @@ class UiImage : public Graphic {
   std::optional<Color> bottomColor;
   bool additive = false;
 };
+
+/// The textures that the images on and under `root` show, active or not: those that a first
+/// drawing of it will bind, for reading them ahead.
+std::vector<const Texture*> TexturesShownUnder(const SceneObject& root);
 
 }  // namespace modara

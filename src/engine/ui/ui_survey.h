@@ -13,6 +13,7 @@ namespace modara {
 
 class SceneObject;
 
+/// A label that a player can read now.
 struct SeenLabel {
   Ref<SceneObject> object;
   /// As `Text::VisibleText` gives it.
@@ -25,6 +26,7 @@ struct SeenLabel {
 /// another graphic still counts.
 std::vector<SeenLabel> VisibleLabels();
 
+/// A control that a player can touch now.
 struct SeenControl {
   Ref<SceneObject> object;
   /// The handler that content has bound to it; empty when code listens instead.

@@ -9,6 +9,7 @@ namespace modara {
 
 class Canvas;
 class LayoutController;
+class WorldCover;
 
 /// The UI's place in the frame: it hands out touches, fits the canvases and settles the layout.
 class UiSystem final : public System {
@@ -17,6 +18,8 @@ class UiSystem final : public System {
 
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
+  void Add(WorldCover& cover);
+  void Remove(WorldCover& cover);
   /// The enabled canvases, back to front.
   std::vector<Ref<Canvas>> CanvasesInOrder() const;
 
@@ -26,7 +29,11 @@ class UiSystem final : public System {
   const PointerRouter& Router() const { return router; }
 
  private:
+  /// Tells the renderer which cameras the covers hide in this frame.
+  void ReportCovers() const;
+
   std::vector<Ref<Canvas>> canvases;
+  std::vector<Ref<WorldCover>> covers;
   std::vector<Ref<LayoutController>> unsettled;
   PointerRouter router;
 };

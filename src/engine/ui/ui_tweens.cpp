@@ -42,10 +42,6 @@ Tween TweenPivot(UiRect& rect, Vec2 to, float seconds) {
   return TweenMember(rect, &UiRect::Pivot, &UiRect::SetPivot, to, seconds);
 }
 
-Tween TweenColor(Graphic& graphic, Color to, float seconds) {
-  return TweenMember(graphic, &Graphic::GetColor, &Graphic::SetColor, to, seconds);
-}
-
 Tween TweenAlpha(Graphic& graphic, float to, float seconds) {
   return TweenMember(graphic, &Graphic::Alpha, &Graphic::SetAlpha, to, seconds);
 }

@@ -18,7 +18,6 @@ Tween TweenAnchoredMove(UiRect& rect, Axis axis, float to, float seconds);
 Tween TweenSizeDelta(UiRect& rect, Vec2 to, float seconds);
 Tween TweenPivot(UiRect& rect, Vec2 to, float seconds);
 
-Tween TweenColor(Graphic& graphic, Color to, float seconds);
 Tween TweenAlpha(Graphic& graphic, float to, float seconds);
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds);
 Tween TweenFill(UiImage& image, float to, float seconds);

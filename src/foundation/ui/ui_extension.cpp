@@ -1,10 +1,12 @@
 #include "foundation/ui/ui_extension.h"
 
 #include "engine/base/time.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/layout/layout_controller.h"
+#include "engine/ui/ui_image.h"
 #include "foundation/constant.h"
 #include "foundation/data/assets/asset_table.h"
 #include "foundation/data/rows/app_rows.h"
@@ -63,6 +65,18 @@ Ref<UIFormLogic> UIExtension::FindLogic(int formId, std::string_view uiGroupName
   const auto path = AssetNameOf(formId);
   const Ref<UIForm> form = path ? GameEntry::UI->Forms().Find(*path, uiGroupName) : nullptr;
   return form ? form->Logic() : nullptr;
+}
+
+void UIExtension::PrepareUIForm(int formId) {
+  const auto path = AssetNameOf(formId);
+  if (!path) return;
+  const auto loaded = [](const LoadSuccess& success) {
+    if (const Ref<SceneObject> root = success.As<SceneObject>()) {
+      Texture::ReadAhead(TexturesShownUnder(*root));
+    }
+  };
+  GameEntry::Resource->LoadAsset(*path, {.success = loaded},
+                                 {.priority = Constant::AssetPriority::UIFormAsset});
 }
 
 bool UIExtension::HasUIForm(int uiFormId, std::string_view uiGroupName) {

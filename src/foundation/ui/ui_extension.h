@@ -30,6 +30,10 @@ class UIExtension {
   static std::optional<int> OpenUIForm(int formId, const UserData& userData = {},
                                        bool isEnQueue = true);
 
+  /// Loads the template of a form that is sure to open soon, and reads its pictures ahead, so
+  /// that its first frame needn't wait for them. A form with no row or no asset is left alone.
+  static void PrepareUIForm(int formId);
+
   /// The open form of that id, in the named group or in any; null when it is no `Form`.
   template <class Form = UGuiForm>
   static Ref<Form> GetUIForm(int formId, std::string_view uiGroupName = {}) {
@@ -56,7 +60,8 @@ class UIExtension {
   template <class T>
   static auto LoadAssetSync(int assetId) {
     if constexpr (std::derived_from<T, Component>) {
-      const Ref<SceneObject> root = LoadAssetSync<SceneObject>(assetId);
+      const Ref<SceneObject> root =
+          ResourceExtension::LoadAssetSync<SceneObject>(*GameEntry::Resource, assetId);
       return root ? root->Get<T>() : nullptr;
     } else {
       return ResourceExtension::LoadAssetSync<T>(*GameEntry::Resource, assetId);

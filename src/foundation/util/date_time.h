@@ -35,6 +35,7 @@ struct DateTime {
   /// As "2024-01-31 09:05:00".
   std::string ToString() const;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a defaulted <=> for a pointer.
   friend auto operator<=>(DateTime, DateTime) = default;
 };
 

@@ -36,17 +36,23 @@ class Delegate {
     } else if constexpr (requires { function.target_type(); }) {
       id.type = &function.target_type();
     }
-    call = [&owner, function]([[maybe_unused]] const Argument& argument) {
-      if constexpr (std::is_invocable_v<const Function&, const Argument&>) {
-        function(argument);
-      } else if constexpr (std::is_invocable_v<const Function&>) {
-        function();
-      } else if constexpr (std::is_invocable_v<Function, Owner&, const Argument&>) {
-        (owner.*function)(argument);
-      } else {
-        (owner.*function)();
-      }
-    };
+    if constexpr (std::is_member_function_pointer_v<Function>) {
+      call = [&owner, function]([[maybe_unused]] const Argument& argument) {
+        if constexpr (std::is_invocable_v<Function, Owner&, const Argument&>) {
+          (owner.*function)(argument);
+        } else {
+          (owner.*function)();
+        }
+      };
+    } else {
+      call = [function]([[maybe_unused]] const Argument& argument) {
+        if constexpr (std::is_invocable_v<const Function&, const Argument&>) {
+          function(argument);
+        } else {
+          function();
+        }
+      };
+    }
   }
 
   /// The same handler for a list that knows only the base type; it must be given a `Derived`.

@@ -18,6 +18,7 @@ enum class AssetKind { NotExisting, Asset, Binary };
 template <class T>
 using Loaded = std::conditional_t<std::is_same_v<T, SceneObject>, Ref<SceneObject>, Asset<T>>;
 
+/// How a load is asked for.
 struct LoadOptions {
   /// Recorded only: loads finish in the order in which they were asked for.
   int priority = 0;
@@ -25,6 +26,7 @@ struct LoadOptions {
   UserData userData = {};
 };
 
+/// What a finished load hands to its callback.
 struct LoadSuccess {
   std::string name;
   /// A `Loaded<T>`; empty for a scene.
@@ -39,6 +41,7 @@ struct LoadSuccess {
   }
 };
 
+/// Why a load failed, as its failure callback is told.
 struct LoadFailure {
   enum class Status { NotExisting, AssetError };
 

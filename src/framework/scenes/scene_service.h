@@ -8,6 +8,7 @@
 
 namespace modara {
 
+/// The base of the notices about one scene, which name its asset.
 struct SceneNotice : Notice {
   std::string sceneAssetName;
 };
@@ -15,6 +16,7 @@ struct SceneNotice : Notice {
 struct SceneLoaded : SceneNotice {};
 struct SceneUnloaded : SceneNotice {};
 
+/// How far a scene's load has got, from 0 to 1.
 struct SceneLoadProgress : SceneNotice {
   float progress = 0;
 };

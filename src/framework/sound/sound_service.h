@@ -23,6 +23,7 @@ struct SoundGroup {
   float volume = 1;
 };
 
+/// A sound to play: its asset, its group, and how it starts and sounds.
 struct SoundRequest {
   std::string assetName;
   std::string group;

@@ -14,7 +14,7 @@ namespace modara {
 class Camera;
 class ConnectClothes;
 class LineVisual;
-class Material;
+struct Material;
 class OtherGameUI;
 class UiImage;
 struct DRConnectLevel;

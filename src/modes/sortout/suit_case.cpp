@@ -1,5 +1,6 @@
 #include "modes/sortout/suit_case.h"
 
+#include "engine/base/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/object_tweens.h"
@@ -15,6 +16,14 @@ constexpr float kLidSeconds = 0.5f;
 void SuitcastClothes::Describe(Fields& fields) {
   ActivatablePoolPrefabBase::Describe(fields);
   fields.Optional("ClothesColor", ClothesColor);
+  fields.Optional("looks", looks);
+}
+
+void SuitcastClothes::OnSpawn(PrefabPoolManager& ppm) {
+  ActivatablePoolPrefabBase::OnSpawn(ppm);
+  if (looks.empty()) return;
+  const int worn = Random::Range(0, static_cast<int>(looks.size()));
+  for (int i = 0; i < static_cast<int>(looks.size()); ++i) looks[i]->SetActive(i == worn);
 }
 
 void SuitcastClothes::OnDeSpawn(PrefabPoolManager& ppm) {

@@ -27,17 +27,22 @@ class SuitcastPosition final : public Component {
   Ref<SuitcastClothes> Clothes;
 };
 
-/// A piece of clothing of the sort-out mode, dealt into a slot of a suitcase.
+/// A piece of clothing of the sort-out mode, dealt into a slot of a suitcase. Each time it is taken
+/// from its pool it wears one of its looks, chosen at random, so that a suitcase holds a mix.
 class SuitcastClothes final : public ActivatablePoolPrefabBase {
  public:
   static constexpr const char* kTag = "SuitcastClothes";
 
   void Describe(Fields& fields) override;
+  void OnSpawn(PrefabPoolManager& ppm) override;
   void OnDeSpawn(PrefabPoolManager& ppm) override;
 
   SuitCaseColor ClothesColor = SuitCaseColor::Red;
   /// The slot it was dealt into.
   Ref<SuitcastPosition> Parent;
+
+ private:
+  std::vector<Ref<SceneObject>> looks;
 };
 
 /// A suitcase of the sort-out mode, whose lid opens once its pieces are dealt.

@@ -38,6 +38,10 @@ class DialogManager final : public Component {
 
   int DialogId() const { return m_dialogId; }
   bool IsGuideDialog() const { return isGuideDialog; }
+  /// The manager of the loaded dialogue scene, or null.
+  static Ref<DialogManager> Current() { return current; }
+  Ref<Player> Girl() const { return m_Player; }
+  Ref<PathTween> Path() const { return m_Path; }
 
  protected:
   void OnCreate() override;

@@ -164,11 +164,14 @@ bool LevelHelper::PlayerLevelEnd(Vec3 center, const std::vector<Ref<Player>>& pl
   }
 
   if (won) {
+    UIExtension::PrepareUIForm(UIFormType::PhotoUI);
+    UIExtension::PrepareUIForm(UIFormType::SuccessDialog);
     Timer::Start(*endLife, kFinalSeconds, [flashEffect] {
       if (flashEffect) flashEffect->SetActive(true);
       SoundExtension::PlaySound(kWinSound);
     });
   } else {
+    UIExtension::PrepareUIForm(UIFormType::FailDialog);
     Timer::Start(*endLife, cleanPlayer.empty() ? kEmptyColumnFailSeconds : kFinalSeconds, [] {
       UIExtension::OpenUIForm(UIFormType::FailDialog, {}, /*isEnQueue=*/true);
       Time::SetScale(1);
@@ -253,6 +256,11 @@ void LevelHelper::HandOffSuccess() {
 
 void LevelHelper::ShowInterstitialAD(InterstitialPos position, std::function<void()> callback) {
   if (position != InterstitialPos::Experiment2) {
+    if (callback) callback();
+    return;
+  }
+  // One that is under way already, such as a retry's, is the player's ad between these levels.
+  if (AdManager::Instance().IsInterstitialUnderWay()) {
     if (callback) callback();
     return;
   }

@@ -44,7 +44,8 @@ class LevelHelper : public Singleton<LevelHelper> {
   /// Takes photo `index` `delay` seconds from now, unless it was asked for already. Runs on the
   /// level controller.
   Routine CapturePhoto(float delay, int index);
-  /// Runs `callback` once: after the interstitial for `Experiment2`, at once for the others.
+  /// Runs `callback` once: after the interstitial for `Experiment2`, at once for the others and
+  /// when an interstitial is under way already, which then stands for this one.
   static void ShowInterstitialAD(InterstitialPos position, std::function<void()> callback);
 
   /// Stops whatever is left of the last level end, and puts the time scale back to 1. The

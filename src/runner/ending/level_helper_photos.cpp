@@ -26,8 +26,9 @@ constexpr int kFullColumn = 4;
 constexpr float kRoomPerMissingGirl = 67;
 /// The photo is centred this far above the leader's feet.
 constexpr Vec3 kPhotoAim{0, 0.85f, 0};
-/// Pixels of a photo for each pixel that the photo screen gives it.
-constexpr float kPhotoDetail = 2;
+/// Pixels of a photo for each pixel that the photo screen gives it. Its four samples a pixel
+/// already smooth the edges; more pixels would only make the photo frame slower.
+constexpr float kPhotoDetail = 1;
 
 }  // namespace
 
@@ -60,8 +61,7 @@ LevelHelper::PhotoFrame LevelHelper::FramePhoto(int index) const {
   // The frame stays inside the picture, wherever the leader stands.
   const int bottom = std::clamp(aimY - height / 2, 0, renderHeight - height);
 
-  // Drawn at the size that the photo screen shows it at, with room to spare, since a photo is
-  // drawn with smooth edges in one frame.
+  // Drawn at the size that the photo screen shows it at, since a photo is drawn in one frame.
   const float shown = kPhotoDetail * static_cast<float>(width) * canvasScale;
   const float scale = std::min(1.0f, shown / static_cast<float>(renderWidth));
   const auto scaled = [scale](int pixels) {

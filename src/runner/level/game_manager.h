@@ -168,6 +168,11 @@ class GameManager final : public GameBaseManager, public InputListener {
   void InitBgColors();
   void ReturnPlayers();
   void FollowCamera();
+  /// How much nearer than a column of four's the start camera stands, in units along its view.
+  float CameraCloser() const;
+  /// The same for the run camera: by how much shorter the column is than one of four, which a
+  /// partner level's wider spacing makes longer.
+  float RunCameraCloser() const;
 
   Vec3 m_direction = NormalDirection;
   Quat m_rotation = kNoRotation;
@@ -199,6 +204,11 @@ class GameManager final : public GameBaseManager, public InputListener {
   int goodCount = 0;
   int badCount = 0;
   float m_rotateSpeed = kTurnSpeed;
+  /// The camera glides from its start placement into the run's: the share done, and where it
+  /// started, relative to the mover.
+  float m_cameraGlide = 1;
+  Vec3 m_glideOffset{0};
+  Vec3 m_glideEuler{0};
 
   static constexpr float kTurnSpeed = 5;
   static constexpr float kSlowTurnSpeed = 3;

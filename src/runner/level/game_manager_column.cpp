@@ -92,13 +92,24 @@ void GameManager::SortPlayersByPosition() {
 
 void GameManager::InitCameraData() {
   const CameraData& start = cameraSetting->StartCamera;
-  const float closer = static_cast<float>(NUM_OF_PLAYERS - static_cast<int>(players.size()));
   SceneObject& camera = mainCamera->Object();
-  camera.SetPosition(start.RelativePosition + FromEuler(start.EularAngle) * kForward * closer);
+  camera.SetPosition(start.RelativePosition +
+                     FromEuler(start.EularAngle) * kForward * CameraCloser());
   camera.SetLocalEuler(start.EularAngle);
   mlight->Object().SetLocalEuler(cameraSetting->lightStartSetting.EularAngle);
   m_helper->Object().SetPosition(Vec3{0});
   m_helper->Object().SetRotation(kNoRotation);
+}
+
+float GameManager::CameraCloser() const {
+  return static_cast<float>(NUM_OF_PLAYERS - static_cast<int>(players.size()));
+}
+
+float GameManager::RunCameraCloser() const {
+  const auto gaps = [](int girls) { return static_cast<float>(std::max(girls - 1, 0)); };
+  const float shorter = gaps(NUM_OF_PLAYERS) * distanceBetweenPlayers -
+                        gaps(static_cast<int>(players.size())) * DistancePlayers();
+  return std::max(shorter, 0.f);
 }
 
 void GameManager::InitBgColors() {

@@ -38,6 +38,8 @@ constexpr float kCornerSpeedFactor = 1.3f;
 constexpr float kCornerSpeedMin = 0.5f;
 constexpr float kCornerSpeedMax = 2;
 constexpr float kCornerCameraDepth = 0.5f;
+/// How long the camera takes to move from its start placement into the run's.
+constexpr float kCameraGlideSeconds = 0.4f;
 
 const char* const kAdFailedText = "小视频正在赶来的路上，请稍后重试~";
 const char* const kNetworkInvalidText = "网络异常，请稍后重试~";
@@ -90,6 +92,11 @@ void GameManager::StartGame() {
     players[i]->Object().SetPosition({0, 0, -DistancePlayers() * static_cast<float>(i)});
     players[i]->CancelPlayerName();
   }
+  // The mover stands at the origin, unturned, so the camera's place is its offset from it. A
+  // camera that looks from ahead changes sides, and cuts.
+  m_cameraGlide = GetGameCameraData().isFront ? 1 : 0;
+  m_glideOffset = mainCamera->Object().Position();
+  m_glideEuler = mainCamera->Object().Euler();
   isGameStarted = isGamePrepare = true;
 }
 
@@ -144,13 +151,23 @@ void GameManager::PlaceRunCamera(Vec3 xFrom, Vec3 zFrom) {
   const SceneObject& mover = m_helper->Object();
   const float yaw = SignedYaw(mover.Forward());
   const Vec3 shift{kShiftFactor * leader->Object().LocalPosition().x, 0, 0};
-  const Vec3 offset = AngleAxis(yaw, kUp) * (setting.RelativePosition + shift);
+  // Like the start and the finish cameras, it comes nearer for a shorter column.
+  Vec3 place =
+      setting.RelativePosition + FromEuler(setting.EularAngle) * kForward * RunCameraCloser();
+  Vec3 euler = setting.EularAngle;
+  if (m_cameraGlide < 1) {
+    m_cameraGlide = std::min(1.f, m_cameraGlide + Time::kStep / kCameraGlideSeconds);
+    const float share = SmoothStep(0, 1, m_cameraGlide);
+    place = Lerp(m_glideOffset, place, share);
+    euler = {LerpAngle(m_glideEuler.x, euler.x, share), LerpAngle(m_glideEuler.y, euler.y, share),
+             LerpAngle(m_glideEuler.z, euler.z, share)};
+  }
+  const Vec3 offset = AngleAxis(yaw, kUp) * (place + shift);
   SceneObject& camera = mainCamera->Object();
   const float height = Lerp(camera.Position().y, offset.y + leader->Object().Position().y,
                             Time::kStep * kHeightFactor);
   camera.SetPosition({xFrom.x + offset.x, height, zFrom.z + offset.z});
-  camera.SetEuler(
-      {setting.EularAngle.x, setting.EularAngle.y + mover.Euler().y, setting.EularAngle.z});
+  camera.SetEuler({euler.x, euler.y + mover.Euler().y, euler.z});
 }
 
 Routine GameManager::RotatePlayer(Ref<Road> road, std::function<void()> callBack) {

@@ -345,7 +345,7 @@ class LayoutChecker {
   static bool IsGround(const Placed& piece) {
     if (!piece.source) return false;
     const SceneObject& source = *piece.source;
-    const Ref<TUnit> unit = source.Get<TUnit>();
+    const TUnit* unit = source.Get<TUnit>().Get();
     // Scenery is a plain piece.
     return source.Get<Road>() || source.Get<LastStage>() || source.Get<Stairs>() ||
            source.Get<RotatingTable>() || (unit && typeid(*unit) == typeid(TUnit));

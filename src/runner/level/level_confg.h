@@ -40,6 +40,7 @@ struct PoolTransform {
   int Index = 0;
 };
 
+/// A diamond on the road.
 struct DiamondData : PoolTransform {
   void Describe(Fields& fields);
   std::unique_ptr<PoolTransform> Clone() const override {
@@ -49,6 +50,7 @@ struct DiamondData : PoolTransform {
   int diamond = 0;
 };
 
+/// A clothes pick-up that lies on the road.
 struct FlatClothesData : PoolTransform {
   void Describe(Fields& fields);
   std::unique_ptr<PoolTransform> Clone() const override {
@@ -60,6 +62,7 @@ struct FlatClothesData : PoolTransform {
   bool moveable = false;
 };
 
+/// A gate, and the clothes pick-ups that it holds.
 struct GateData : PoolTransform {
   void Describe(Fields& fields);
   std::unique_ptr<PoolTransform> Clone() const override {

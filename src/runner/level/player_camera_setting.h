@@ -15,6 +15,7 @@ struct CameraData {
   Vec3 EularAngle{0};
 };
 
+/// A placement of the runner's camera, behind the column or ahead of it.
 struct GameCameraData : CameraData {
   void Describe(Fields& fields);
 

@@ -51,7 +51,8 @@ bool HasSuitRow(const std::vector<const DRSuit*>& suits, ClothesType slot, int a
       {ClothesType::Decorations, &DRSuit::Prop_Asset_Id}};
   for (const auto& [column, member] : kColumns) {
     if (column != slot) continue;
-    return std::ranges::any_of(suits, [&](const DRSuit* suit) { return suit->*member == assetId; });
+    return std::ranges::any_of(
+        suits, [&, member = member](const DRSuit* suit) { return suit->*member == assetId; });
   }
   return false;
 }

@@ -29,7 +29,7 @@ void AutoDestroy::OnFrame() {
   if (fadout && !mVertexColors.empty()) {
     fade = StartRoutine(FadoutAndDestroy());
   } else {
-    _Destroy();
+    GiveBackOrDestroy();
   }
 }
 
@@ -43,7 +43,7 @@ Routine AutoDestroy::FadoutAndDestroy() {
     SetAlpha(1 - faded / kFadeSeconds);
     co_await NextFrame();
   }
-  _Destroy();
+  GiveBackOrDestroy();
 }
 
 void AutoDestroy::SetAlpha(float alpha) {
@@ -51,7 +51,7 @@ void AutoDestroy::SetAlpha(float alpha) {
   mMeshFilter->EditMesh().SetColors(mVertexColors);
 }
 
-void AutoDestroy::_Destroy() {
+void AutoDestroy::GiveBackOrDestroy() {
   if (!prefabPool) return Object().Destroy();
   time = 0;
   PrefabPoolManager::Instance->Despawn(prefabPool);

@@ -24,7 +24,7 @@ class AutoDestroy : public Component {
  private:
   Routine FadoutAndDestroy();
   void SetAlpha(float alpha);
-  void _Destroy();
+  void GiveBackOrDestroy();
 
   float delayTime = 1;
   bool fadout = false;

@@ -4,13 +4,16 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/controls/text_field.h"
 #include "foundation/game_entry.h"
+#include "foundation/ui/ui_extension.h"
 #include "framework/settings/setting_service.h"
+#include "runner/main_form/ui_main_form.h"
 #include "screens/debug/debug_ab_test_panel.h"
 #include "screens/debug/debug_buttons.h"
 #include "screens/debug/debug_handler.h"
@@ -32,6 +35,8 @@ T& CopyUnder(const T& original, const Ref<SceneObject>& parent) {
   copy.Object().SetActive(true);
   return copy;
 }
+
+Ref<UIMainForm> MainForm() { return UIExtension::GetUIForm<UIMainForm>(UIFormType::UIMainForm); }
 
 }  // namespace
 
@@ -71,9 +76,19 @@ void DebugDialog::OnInit(const UserData& userData) {
 
 void DebugDialog::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
+  // The ad is drawn over every form, and would cover the lower buttons.
+  const Ref<UIMainForm> mainForm = MainForm();
+  mainFormAdHidden = mainForm && mainForm->IsNativeAdShown();
+  if (mainFormAdHidden) mainForm->HideNativeAd();
   paramsField->SetText("0");
   abTestPanel->Init();
   abTestPanel->Object().SetActive(false);
+}
+
+void DebugDialog::OnClose(bool isShutdown, const UserData& userData) {
+  UGuiForm::OnClose(isShutdown, userData);
+  if (!std::exchange(mainFormAdHidden, false) || isShutdown) return;
+  if (const Ref<UIMainForm> mainForm = MainForm()) mainForm->ShowNativeAd();
 }
 
 void DebugDialog::OnSendCmd(const std::string& cmd) {

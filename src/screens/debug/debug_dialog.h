@@ -22,6 +22,7 @@ class DebugDialog final : public UGuiForm {
  protected:
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(bool isShutdown, const UserData& userData) override;
 
  private:
   void OnSendCmd(const std::string& cmd);
@@ -37,6 +38,8 @@ class DebugDialog final : public UGuiForm {
   Ref<DebugStatusButton> statusBtnPref;
   std::vector<DebugStatusData> debugStatusDatas;
   std::vector<Ref<DebugStatusButton>> debugStatusButtons;
+  /// The main form's native ad was showing when this form opened over it.
+  bool mainFormAdHidden = false;
 };
 
 }  // namespace modara

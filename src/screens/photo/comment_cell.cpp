@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/rows/photo_rows.h"
 #include "foundation/ui/ui_extension.h"
 
@@ -35,7 +36,7 @@ void CommentCell::Show(SceneObject& parent, HideCallback onHide, const DRComment
   bubble.SetActive(true);
   if (!std::exchange(hasSourcePosition, true)) sourcePosition = rectTrans->AnchoredPosition();
 
-  m_CommentText->SetText(comment.Content);
+  m_CommentText->SetText(UiText(comment.Content));
   const int avatarId = Random::Range(kFirstAvatarId, kAvatarIdEnd);
   if (const Asset<Texture> avatar = UIExtension::LoadAssetSync<Texture>(avatarId)) {
     m_Icon->SetTexture(avatar);

@@ -137,7 +137,7 @@ void PhotoUI::RefreshPhoto() {
     loveCnt += likes;
     retweetCnt += retweets;
   }
-  const auto count = [this](Text& label, int target) {
+  const auto count = [](Text& label, int target) {
     StopTweens(label);
     TweenValue(label, 0.0f, static_cast<float>(target), kCountSeconds, [&label](float value) {
       label.SetText(fmt::format("{:.0f}", value));

@@ -14,6 +14,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/data/localization/localization_extension.h"
 #include "foundation/game_entry.h"
 #include "foundation/ui/ui_extension.h"
 #include "foundation/util/time_util.h"
@@ -127,8 +128,7 @@ void ScoreGuideUI::OnOpen(const UserData& userData) {
   actionOnClose = action ? *action : nullptr;
 
   const bool firstShowing = SubmitCount() == 0 && LaterCount() == 0;
-  tipText->SetText(firstShowing ? std::string(FISRT_TEXT)
-                                : "Enjoy playing " + std::string(kProductName) + "!");
+  tipText->SetText(firstShowing ? UiText(kFirstTipKey) : UiText(kLaterTipKey, kProductName));
   usText->Object().SetActive(firstShowing);
   TLog::rate_show(firstShowing ? 1 : 2);
 }

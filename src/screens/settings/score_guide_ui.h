@@ -37,7 +37,11 @@ class ScoreGuideUI final : public UGuiForm {
   static constexpr int SUBMIT_SHOW_TIMES = 1;
   static constexpr int LATER_SHOW_TIMES = 2;
   static constexpr int64_t LATER_SHOW_INTERVAL = 86400;
+  /// The tip of the first showing in English; the dictionary holds it in every language.
   static constexpr std::string_view FISRT_TEXT = "Let us know by leaving 5 stars!";
+  static constexpr int kFirstTipKey = 7016;
+  /// "Enjoy playing {0}!", with the product's name.
+  static constexpr int kLaterTipKey = 7017;
 
   static constexpr std::string_view kSubmitCount = "PrefsKey-Submit-Count";
   static constexpr std::string_view kLaterCount = "PrefsKey-Later-Count";

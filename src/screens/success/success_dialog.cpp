@@ -39,7 +39,6 @@ constexpr float kThemeFillSeconds = 0.5f;
 constexpr float kAdRaise = 50;
 /// The segment that has the highest multiplier, and its own highlight.
 constexpr int kTopSegment = 2;
-constexpr int kRewardLevelType = 2;
 
 }  // namespace
 

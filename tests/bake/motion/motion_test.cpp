@@ -109,7 +109,7 @@ TEST(MotionTest, BadFilesNameTheKey) {
       {R"({"arms": {"a": {"fingers": [0, 1, 0], "palm": [0, 2, 0]}}})", "palm"},
       {R"({"gaits": {"crawl": {"pace": 0.1}}})", "crawl"}};
   for (const auto& [text, complaint] : kCases) {
-    const auto read = [&] { MotionReader().Read(JsonView::Parse(text, "file")); };
+    const auto read = [text = text] { MotionReader().Read(JsonView::Parse(text, "file")); };
     EXPECT_THAT(ErrorOf(read), HasSubstr(complaint));
   }
 }

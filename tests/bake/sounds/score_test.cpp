@@ -41,7 +41,7 @@ TEST(Score, MistakesAreNamed) {
        "fill the loop"},
   };
   for (const auto& [score, problem] : cases) {
-    EXPECT_THAT(ErrorOf([&] { Play(score); }), testing::HasSubstr(problem));
+    EXPECT_THAT(ErrorOf([&, score = score] { Play(score); }), testing::HasSubstr(problem));
   }
 }
 

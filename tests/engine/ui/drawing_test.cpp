@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
@@ -111,6 +112,38 @@ TEST_F(UiDrawingTest, InnerCanvasesSortByOrderAndInheritTheirFade) {
   EXPECT_THAT(Vec3(pixel), IsNear(Vec3(153, 102, 0), 2.f));
   On<Canvas>("inner").SetSortingOrder(-1);
   EXPECT_EQ(ColorsAt({{0, 0}}), "g");
+}
+
+TEST_F(UiDrawingTest, AWorldCoverKeepsTheCamerasBelowStillUntilItLifts) {
+  Camera& ui = *canvas->Parent()->FindDescendant("camera")->Get<Camera>();
+  ui.SetClearMode(ClearMode::Depth);
+  ui.SetOrder(1);
+  Camera& world =
+      *Build(
+           R"({"components": {"Camera": {"clear": "color", "background": "#f00", "layers": ["Default"]}}})")
+           .Get<Camera>();
+  Show(R"({"name": "dim", "components": {"UiRect": {"anchor": "fill", "margin": -10},
+      "UiImage": {"color": "#0000ffF2"}, "WorldCover": {}}})");
+  const auto redBehind = [] { return TakeScreenshot().At(200, 400).r > 5; };
+  EXPECT_TRUE(redBehind());
+
+  // Under the cover the world's last picture stands, however the world changes.
+  world.SetBackground(Color(0, 1, 0, 1));
+  RunFrames(1);
+  EXPECT_TRUE(redBehind());
+
+  // A cover faded below the limit, or short of an edge, hides nothing.
+  On<UiImage>("dim").SetAlpha(0.5f);
+  RunFrames(1);
+  EXPECT_FALSE(redBehind());
+  Named("dim").SetActive(false);
+  Show(R"({"components": {"UiRect": {"size": [190, 400]}, "UiImage": {"color": "#0000ffF2"},
+      "WorldCover": {}}})");
+  world.SetBackground(Color(1, 0, 0, 1));
+  EXPECT_TRUE(redBehind());
+  world.SetBackground(Color(0, 1, 0, 1));
+  RunFrames(1);
+  EXPECT_FALSE(redBehind());
 }
 
 TEST_F(UiDrawingTest, ALabelHasAFillAnOutlineAndADropCopy) {

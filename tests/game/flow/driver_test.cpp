@@ -23,7 +23,7 @@ TEST_F(DriverTest, AWrongCommandSaysWhatIsWrongAndTheGameGoesOn) {
       {"set volume 3", "volume"},
   };
   for (const auto& [command, problem] : cases)
-    EXPECT_THAT(ErrorOf([&] { Do(command); }), HasSubstr(problem));
+    EXPECT_THAT(ErrorOf([&, command = command] { Do(command); }), HasSubstr(problem));
 
   for (const JsonView& control : Do("controls")["controls"].Elements()) {
     if (control["name"].Or("") != "btnOK") continue;

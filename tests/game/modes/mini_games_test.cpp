@@ -14,6 +14,7 @@
 #include "modes/connect/connect_manager.h"
 #include "modes/pair/pair_clothes.h"
 #include "modes/pair/pair_manager.h"
+#include "playtest/bot/mode_skills.h"
 #include "playtest/sight.h"
 
 namespace modara {
@@ -76,7 +77,57 @@ INSTANTIATE_TEST_SUITE_P(EveryPlace, MiniGamesTest,
                                               std::get<1>(info.param));
                          });
 
-class PairTest : public GameTest {};
+class PairTest : public GameTest {
+ protected:
+  /// Holds a board of `size` between the camera and the garment's middle, which hides that much of
+  /// it from the eye and from the finger.
+  static void Cover(const PairClothes& copy, float size) {
+    const Vec3 middle = copy.ClothesObject().Position();
+    const Vec3 eye = PairManager::Instance->MainCamera()->Object().Position();
+    SceneObject& cover = SceneObject::Create("cover");
+    cover.SetLocalPose({.position = middle + glm::normalize(eye - middle) * kCoverHeight,
+                        .scale = Vec3(size, 0.02f, size)});
+    cover.Add<BoxCollider>();
+  }
+
+  /// Lets the bot's pair skill make its next move.
+  void Move(playtest::PairSkill& skill) {
+    Until([&] { return skill.TryMove(Player(), playtest::Taste::Best); }, 5, "a pair move");
+    Do("wait 0.8");
+  }
+
+  static constexpr float kCoverHeight = 0.6f;
+};
+
+TEST_F(PairTest, TheBotTakesAGarmentByWhatShowsAndShufflesWhenATwinIsOutOfReach) {
+  StoreSettings(R"({"kPAIR_GUIDE_SHOWN": true})");
+  EnterAtLevel(25);
+  const Ref<PairManager> pair = PairManager::Instance;
+  ASSERT_TRUE(pair);
+  Do("wait 4");
+  playtest::PairSkill skill;
+
+  // A garment whose middle lies under something is still taken by a sleeve or a hem.
+  const Ref<PairClothes> first = pair->Pairs()[0];
+  Cover(*first, 0.3f);
+  Move(skill);
+  ASSERT_EQ(pair->LeftSlot(), first);
+  Move(skill);  // the level's one wrong drop
+  ASSERT_FALSE(pair->LeftSlot());
+  ASSERT_EQ(pair->CorrectCount(), 0);
+
+  // With the twin of the waiting garment hidden whole, another goes on the box rather than none.
+  Move(skill);
+  const Ref<PairClothes> waiting = pair->LeftSlot();
+  ASSERT_TRUE(waiting);
+  for (const Ref<PairClothes>& copy : pair->Pairs()) {
+    if (copy != waiting && copy->pairId() == waiting->pairId()) Cover(*copy, 1.5f);
+  }
+  Move(skill);
+  EXPECT_FALSE(pair->LeftSlot());
+  EXPECT_EQ(pair->CorrectCount(), 0);
+  EXPECT_TRUE(waiting->IsFree()) << "thrown back into the heap";
+}
 
 TEST_F(PairTest, TheFirstLevelWaitsThenGuidesOnceAndNothingLeavesTheTray) {
   EnterAtLevel(4);

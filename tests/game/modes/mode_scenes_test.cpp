@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -81,11 +82,21 @@ TEST_F(ModeScenesTest, SortOutDealsIntoTheOpenSuitcasesAndATapPicksOnePiece) {
   const size_t dealt = sortOut->Pieces().size();
   EXPECT_GE(dealt, 12u);
   EXPECT_LE(dealt, sortOut->Slots().size());
+  // Each piece wears one of its looks, and the suitcases hold a mix of them.
+  std::set<std::string> worn;
   for (const Ref<SuitcastClothes>& piece : sortOut->Pieces()) {
     EXPECT_EQ(piece->Parent->Clothes, piece);
     slots.insert(&piece->Parent->Object());
+    int shown = 0;
+    for (const char* look : {"Tee", "Jeans", "Jumper", "Dress", "Trainers", "Cardigan"}) {
+      if (!piece->Object().Find(look)->IsActiveSelf()) continue;
+      ++shown;
+      worn.insert(look);
+    }
+    EXPECT_EQ(shown, 1);
   }
   EXPECT_EQ(slots.size(), dealt);
+  EXPECT_GT(worn.size(), 1u) << "every piece looks the same";
   EXPECT_EQ(UsedFromPools(), usedBefore + 4 + static_cast<int>(dealt));
 
   const Ref<SuitcastClothes> first = sortOut->Pieces()[0], second = sortOut->Pieces()[1];

@@ -23,7 +23,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 /// Draws from rows of these weights, and counts how often each place comes up.
 std::vector<double> Shares(const std::vector<int>& weights, int draws) {

@@ -16,8 +16,6 @@ using playtest::FindTouchable;
 using playtest::IsOpen;
 using testing::AnyOf;
 using testing::Contains;
-using testing::Each;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "bridge/ads/ad_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/render/image.h"
@@ -11,6 +13,7 @@
 #include "foundation/data/rows/level_rows.h"
 #include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
+#include "host/journal_entry.h"
 #include "playtest/sight.h"
 #include "runner/actors/player.h"
 #include "runner/ending/level_helper.h"
@@ -328,6 +331,24 @@ TEST_F(LevelEndTest, ANewLevelCancelsWhatIsLeftOfTheLastEnd) {
   for (size_t i = 0; i < players.size(); ++i) {
     EXPECT_EQ(players[i]->Object().Position(), start[i]) << "the old line-up moved girl " << i;
   }
+}
+
+TEST_F(LevelEndTest, TheNextLevelStartsBehindOneInterstitialEvenWhenOneIsUnderWayAlready) {
+  EnterAtLevel(kLevel);
+  const auto interstitials = [this] {
+    return std::ranges::count(Player().GetHost().TakeJournal(), std::string("showMaterialByPopup"),
+                              &JournalEntry::method);
+  };
+  interstitials();
+  LevelManager::Instance().SwitchLevel();
+  Do("wait 2");
+  EXPECT_EQ(interstitials(), 1);
+  // A retry asks for its own first.
+  AdManager::Instance().showInterstitialAD("kindra_level_fail_retry_F");
+  LevelManager::Instance().SwitchLevel();
+  Do("wait 2");
+  EXPECT_EQ(interstitials(), 1);
+  EXPECT_FALSE(AdManager::Instance().IsInterstitialUnderWay());
 }
 
 }  // namespace

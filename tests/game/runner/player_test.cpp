@@ -14,7 +14,6 @@ namespace modara {
 namespace {
 
 constexpr int kGirl = 20001;
-constexpr int kPlainSuit = 120;
 constexpr int kSeasideSuit = 121;
 
 /// Girls from the real template and tables, dressed without a level around them.

@@ -9,6 +9,7 @@
 #include "runner/actors/player.h"
 #include "runner/level/game_manager.h"
 #include "runner/level/move_helper.h"
+#include "runner/level/player_camera_setting.h"
 #include "runner/pieces/t_unit.h"
 #include "runner/pools/prefab_pool_manager.h"
 
@@ -81,6 +82,47 @@ TEST_F(RunTest, ARunningLevelMakesNoNewPieceAndGivesEveryPieceBack) {
   EXPECT_EQ(pools.GetTotalCount(), made) << "the next level is made of what the last gave back";
   EXPECT_FALSE(manager.IsGameEnd());
 }
+
+struct ColumnCamera {
+  int level;
+  size_t girls;
+  /// How much nearer than a column of four's the run camera stands.
+  float closer;
+};
+
+class RunCameraTest : public RunTest, public testing::WithParamInterface<ColumnCamera> {};
+
+TEST_P(RunCameraTest, GlidesIntoTheRunAndComesNearerForAShorterColumn) {
+  const auto [level, girls, closer] = GetParam();
+  EnterAtLevel(level);
+  Until([] { return GameManager::Instance && GameManager::Instance->FirstPlayer(); }, 10,
+        "the level");
+  Do("wait 1");
+  GameManager& manager = *GameManager::Instance;
+  ASSERT_EQ(manager.Players().size(), girls);
+  const SceneObject& camera = manager.MainCamera()->Object();
+  const SceneObject& mover = manager.Helper().Object();
+  float lastCamera = camera.Position().z, lastMover = mover.Position().z;
+  Do("down 270 900\n move 262 900");
+  ASSERT_TRUE(manager.IsGameStarted());
+  // Along the road the camera moves with the column in every frame, give or take its glide.
+  for (int frame = 0; frame < 40; ++frame) {
+    const float z = camera.Position().z;
+    EXPECT_NEAR(z - lastCamera, mover.Position().z - lastMover, 0.13f) << "frame " << frame;
+    lastCamera = z;
+    lastMover = mover.Position().z;
+    Player().Step();
+  }
+  const GameCameraData& run = manager.GetGameCameraData();
+  const Vec3 place = run.RelativePosition + FromEuler(run.EularAngle) * kForward * closer;
+  EXPECT_NEAR(camera.Position().z - mover.Position().z, place.z, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, RunCameraTest,
+                         testing::Values(ColumnCamera{5, 2, 2}, ColumnCamera{3, 3, 1},
+                                         ColumnCamera{7, 4, 0},
+                                         // A partner level's two walk twice as far apart.
+                                         ColumnCamera{10, 2, 1}));
 
 }  // namespace
 }  // namespace modara

@@ -127,6 +127,19 @@ TEST_F(DeveloperButtonTest, TheServersSwitchShowsTheButtonAndEveryCommandWorksBy
   EXPECT_EQ(Do("state")["level"].As<int>(), 999999) << "levels won later must not overflow";
 }
 
+TEST_F(DeveloperButtonTest, TheFormPutsTheMainFormsAdAwayWhileItIsOpen) {
+  // Form 0 is the phone's own layer, where the native ad is drawn.
+  EnterWithReply(R"({"error_code": 0, "data": {"enable": true}})");
+  ASSERT_THAT(Texts(0), testing::Contains("Advertisement"));
+  Tap(kMain, "gmBtn");
+  Until([] { return IsOpen(kDebug); }, 3, "the developer form");
+  Do("wait 0.3");
+  EXPECT_THAT(Texts(0), testing::Not(testing::Contains("Advertisement")));
+  Tap(kDebug, "close");
+  Do("wait 0.5");
+  EXPECT_THAT(Texts(0), testing::Contains("Advertisement"));
+}
+
 TEST_F(DeveloperButtonTest, TapsOnTheThemePanelCountOnlyOnceTheLevelHasEnded) {
   EnterWithReply(R"({"error_code": 1})");
   for (int tap = 0; tap < 6; ++tap) Tap(kMain, "themeUI");

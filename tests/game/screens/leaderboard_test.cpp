@@ -16,7 +16,6 @@ namespace {
 using playtest::FindTouchable;
 using playtest::IsOpen;
 using testing::Contains;
-using testing::Not;
 
 constexpr int kBoard = UIFormType::GlobalLeaderBoardUI;
 /// Slide-in, score count, lift, climb and drop.

@@ -1,7 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <set>
+
 #include "flow/level_manager.h"
+#include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/user_proxy.h"
+#include "foundation/data/rows/photo_rows.h"
+#include "foundation/data/tables/tables.h"
 #include "foundation/ui/payloads/success_data.h"
 #include "foundation/ui/ui_extension.h"
 #include "foundation/ui/ui_form_type.h"
@@ -69,6 +75,20 @@ TEST_F(ResultsTest, ThePhotosCountLikesForTheGirlsAtTheFinishAndLeadOnOnce) {
   EXPECT_EQ(std::ranges::count(calls.events, "photo_next_btn_click level=3"), 1);
   EXPECT_EQ(std::ranges::count(calls.events, "success_pnl_show level=3"), 1);
   EXPECT_LE(calls.Count("showMaterialByPopup"), 1);
+}
+
+TEST_F(ResultsTest, TheCommentsSpeakThePlayersLanguage) {
+  options.game.host.language = "German";
+  EnterAt(3);
+  WinTheLevel();
+  Do("wait 2.5");
+  std::set<std::string> comments;
+  for (const DRComment* row : TableOf<DRComment>().All()) comments.insert(UiText(row->Content));
+  EXPECT_THAT(comments, Contains("Einfach nur Goals"));
+  const std::vector<std::string> texts = Texts(kPhoto);
+  EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
+    return comments.contains(text);
+  })) << testing::PrintToString(texts);
 }
 
 TEST_F(ResultsTest, OnALevelWithoutAStoryTheLeaderboardLeadsToTheSuccessDialog) {

@@ -100,6 +100,21 @@ TEST_F(ScoreGuideTest, ALaterShowingThanksForThreeStarsAndClosesAfterTwoSeconds)
   EXPECT_FALSE(Ask()) << "a rating is asked for once";
 }
 
+TEST_F(ScoreGuideTest, TheTipsSpeakThePlayersLanguage) {
+  options.game.host.language = "German";
+  Start();
+  RemoteConfigManager::Instance().evaluationShouldShow = kShown;
+  ASSERT_TRUE(Ask());
+  EXPECT_THAT(Texts(kRateUs), Contains("Sag es uns mit 5 Sternen!"));
+  Tap(kRateUs, "OnLaterButton");
+  Until([] { return !IsOpen(kRateUs); }, 2, "the form to close");
+  // The holder put its built-in text in place as it started, a frame after it was first asked.
+  RemoteConfigManager::Instance().evaluationShouldShow = kShown;
+  StoreLaterSecondsAgo(86400);
+  ASSERT_TRUE(Ask());
+  EXPECT_THAT(Texts(kRateUs), Contains("Viel Spaß mit Modara!"));
+}
+
 TEST_F(ScoreGuideTest, FiveStarsCloseAtOnceAndAskForTheStorePage) {
   Start();
   RemoteConfigManager::Instance().evaluationShouldShow = kShown;

@@ -17,20 +17,16 @@
 #include "framework/settings/setting_service.h"
 #include "game/screens/screens_test.h"
 #include "screens/settings/check_netwalk_dialog.h"
-#include "screens/settings/score_guide_ui.h"
 
 namespace modara {
 namespace {
 
 using playtest::FindTouchable;
 using playtest::IsOpen;
-using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kSettings = UIFormType::SettingUI;
-constexpr int kRateUs = UIFormType::ScoreGuideUI;
 constexpr float kAudible = 0.02f;
 /// The mixer dithers, so silence is not quite 0.
 constexpr float kSilent = 0.001f;

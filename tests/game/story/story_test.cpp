@@ -4,12 +4,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/path_tween.h"
 #include "foundation/data/game_types.h"
 #include "foundation/ui/ui_extension.h"
 #include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
 #include "modes/story/dialog_manager.h"
 #include "modes/story/special_plot_manager.h"
+#include "runner/actors/player.h"
 #include "runner/level/game_manager.h"
 
 namespace modara {
@@ -19,7 +21,6 @@ using playtest::FindTouchable;
 using playtest::IsOpen;
 using playtest::ReadProgress;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -157,6 +158,15 @@ TEST_F(StoryTest, TheGuideLeadsThroughTheChatAndTheMapToTheThirdLevel) {
   TakeTheReward(/*throughTheMap=*/true);
   ExpectAStartableLevel(3);
   EXPECT_EQ(ReadProgress().coins, 100);
+}
+
+TEST_F(StoryTest, TheGirlStandsWhereThePathLeftHerUntilTheScreenFades) {
+  EnterAtLevel(2);
+  Do("until open 10202 20");
+  const Ref<DialogManager> office = DialogManager::Current();
+  ASSERT_TRUE(office && office->Girl());
+  EXPECT_TRUE(office->Girl()->Object().IsActive());
+  EXPECT_NEAR(office->Girl()->Object().Position().y, office->Path()->Object().Position().y, 0.02);
 }
 
 TEST_F(StoryTest, ANewPlayerMeetsTheDirectorAndHerFriendsBetweenTheFirstAndTheThirdLevel) {

@@ -17,6 +17,7 @@ struct Folders {
   std::string state;
 };
 
+/// What one bake did, and what it could not do.
 struct BakeReport {
   int baked = 0;
   int upToDate = 0;

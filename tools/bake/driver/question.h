@@ -24,6 +24,7 @@ struct Question {
   Topic topic;
   std::string subject;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a defaulted <=> for a pointer.
   std::strong_ordering operator<=>(const Question&) const = default;
 };
 

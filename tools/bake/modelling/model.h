@@ -27,6 +27,7 @@ struct ModelMesh {
   size_t TriangleCount() const;
 };
 
+/// A node of the model's tree: its place within its parent, and any mesh that it carries.
 struct ModelNode {
   std::string name;
   /// Indices into the model's `nodes`, where a parent comes before its children, and `meshes`.
@@ -51,6 +52,7 @@ struct ModelTrack {
   std::vector<Vec4> values;
 };
 
+/// A named clip: the tracks that it moves nodes along.
 struct ModelAnimation {
   std::string name;
   std::vector<ModelTrack> tracks;

@@ -20,7 +20,6 @@ class PropShape {
   JsonView operator[](std::string_view key) const;
   /// The entry as it was written: for errors, and for lists of further shapes.
   const JsonView& Source() const { return source; }
-  const PropValues& Known() const { return values; }
 
   /// A member that counts something: `fallback` when absent, and never below `least`.
   int Count(std::string_view key, int fallback, int least = 1) const;

@@ -15,6 +15,7 @@ struct Note {
   float strength = 1;
 };
 
+/// Notes on a grid of equal steps, and the number of steps that the phrase lasts.
 struct Phrase {
   std::vector<Note> notes;
   int steps = 0;

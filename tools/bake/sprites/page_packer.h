@@ -13,6 +13,7 @@ struct Placement {
   int y = 0;
 };
 
+/// One atlas page: its picture, and where each of its sprites lies on it.
 struct Page {
   Image image;
   std::vector<Placement> placements;

@@ -44,7 +44,7 @@ class TableWriter final : Columns {
 
  private:
   void Visit(std::string_view, Cell cell) override {
-    rows.back() += std::visit([this](auto* value) { return Encode(*value); }, cell);
+    rows.back() += std::visit([this](auto* value) { return this->Encode(*value); }, cell);
   }
 
   static std::string Encode(int value) { return PackedInt(value); }

@@ -1,5 +1,6 @@
 #include "playtest/bot/mode_skills.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ray_cast.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_visual.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/ui/ui_form_type.h"
 #include "modes/connect/connect_clothes.h"
@@ -27,13 +30,38 @@ const LayerMask kSeen = LayerMask::All().Without(Layer::Named("Tray"));
 
 Vec2 OnScreen(const Camera& camera, Vec3 world) { return Vec2(camera.WorldToScreen(world)); }
 
-/// Where a touch would take the garment, if anywhere: the player sees which one lies on top.
+/// How finely the bot looks over a garment's outline for a spot where it lies on top.
+constexpr int kGripSteps = 7;
+
+/// Where a touch would take the garment, if anywhere: the player sees which one lies on top, and
+/// takes it by any part that shows, nearest its middle first. A garment may show only a sleeve, or
+/// have nothing at all at its middle, as a ring does.
 std::optional<Vec2> GripOn(const PairManager& pair, const PairClothes& copy) {
   const Camera& camera = *pair.MainCamera();
-  for (const Vec3 offset : {Vec3(0), Vec3(0.08f, 0, 0), Vec3(-0.08f, 0, 0), Vec3(0, 0, 0.08f)}) {
-    const Vec2 point = OnScreen(camera, copy.ClothesObject().Position() + offset);
-    const std::optional<RayHit> hit = CastRay(camera.ScreenPointToRay(point), kSeen);
-    if (hit && hit->collider->Object().GetInParents<PairClothes>().Get() == &copy) return point;
+  const SceneObject& clothes = copy.ClothesObject();
+  const Ref<MeshVisual> visual = clothes.Get<MeshVisual>();
+  if (!visual || !visual->SharedMesh()) return std::nullopt;
+  const Bounds& local = visual->SharedMesh()->LocalBounds();
+  Bounds outline;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point((corner & 1) ? local.max.x : local.min.x,
+                     (corner & 2) ? local.max.y : local.min.y,
+                     (corner & 4) ? local.max.z : local.min.z);
+    outline.Add(Vec3(OnScreen(camera, clothes.LocalToWorld(point)), 0));
+  }
+  std::vector<Vec2> spots;
+  for (int i = 0; i < kGripSteps; ++i) {
+    for (int j = 0; j < kGripSteps; ++j) {
+      const Vec2 along = (Vec2(i, j) + 0.5f) / static_cast<float>(kGripSteps);
+      spots.push_back(glm::mix(Vec2(outline.min), Vec2(outline.max), along));
+    }
+  }
+  const Vec2 middle = OnScreen(camera, clothes.Position());
+  std::ranges::sort(spots, {}, [middle](Vec2 spot) { return glm::distance(spot, middle); });
+  spots.insert(spots.begin(), middle);
+  for (const Vec2 spot : spots) {
+    const std::optional<RayHit> hit = CastRay(camera.ScreenPointToRay(spot), kSeen);
+    if (hit && hit->collider->Object().GetInParents<PairClothes>().Get() == &copy) return spot;
   }
   return std::nullopt;
 }
@@ -41,23 +69,22 @@ std::optional<Vec2> GripOn(const PairManager& pair, const PairClothes& copy) {
 /// A player takes about this long to take in a new board.
 constexpr double kGlanceSeconds = 0.5;
 
-bool AtLevelStart(int& levelSeen, bool& wrongTried) {
-  const int level = ReadProgress().level;
-  if (level == levelSeen) return false;
-  levelSeen = level;
-  wrongTried = false;
-  return true;
-}
-
 }  // namespace
 
-bool BoardGlance::HasLooked(const void* board) {
+bool BoardSkill::MayMove(const void* board) {
   if (board != seen) {
     seen = board;
     seenAt = Time::Real();
   }
-  return Time::Real() >= seenAt + kGlanceSeconds;
+  if (Time::Real() < std::max(seenAt + kGlanceSeconds, nextMove)) return false;
+  if (const int level = ReadProgress().level; level != levelSeen) {
+    levelSeen = level;
+    wrongTried = false;
+  }
+  return true;
 }
+
+void BoardSkill::Moved() { nextMove = Time::Real() + kPauseSeconds; }
 
 bool PairSkill::IsAtStart() const {
   const Ref<PairManager> pair = PairManager::Instance;
@@ -67,27 +94,27 @@ bool PairSkill::IsAtStart() const {
 
 bool PairSkill::TryMove(Session& session, Taste) {
   const Ref<PairManager> pair = PairManager::Instance;
-  if (!pair || !glance.HasLooked(pair.Get()) || !pair->IsReady() || Time::Real() < nextMove)
-    return false;
+  if (!pair || !MayMove(pair.Get()) || !pair->IsReady()) return false;
   if (pair->CorrectCount() >= pair->PairCount() || IsOpen(UIFormType::SuccessDialog)) return false;
-  AtLevelStart(levelSeen, wrongTried);
 
+  // With a garment on the box, its twin goes next, unless the level's one wrong drop is still to
+  // come. A twin that lies wholly under others is out of reach; then any other garment goes on the
+  // box, and the wrong pair flies back into the heap, which shuffles it.
   const Ref<PairClothes> waiting = pair->LeftSlot();
   std::optional<Vec2> grip;
-  for (const Ref<PairClothes>& copy : pair->Pairs()) {
-    if (!copy->IsFree()) continue;
-    if (waiting) {
-      const bool matches = copy->pairId() == waiting->pairId();
-      if (matches == wrongTried) grip = GripOn(*pair, *copy);
-    } else {
+  for (const bool wantMatch : {wrongTried, !wrongTried}) {
+    for (const Ref<PairClothes>& copy : pair->Pairs()) {
+      if (!copy->IsFree()) continue;
+      if (waiting && (copy->pairId() == waiting->pairId()) != wantMatch) continue;
       grip = GripOn(*pair, *copy);
+      if (grip) break;
     }
-    if (grip) break;
+    if (grip || !waiting) break;
   }
   if (!grip) return false;
   if (waiting) wrongTried = true;
   session.Drag(*grip, OnScreen(*pair->MainCamera(), pair->BoxTop()), kDragSeconds);
-  nextMove = Time::Real() + kPauseSeconds;
+  Moved();
   return true;
 }
 
@@ -98,12 +125,9 @@ bool ConnectSkill::IsAtStart() const {
 
 bool ConnectSkill::TryMove(Session& session, Taste) {
   const Ref<ConnectManager> connect = ConnectManager::Instance;
-  if (!connect || !glance.HasLooked(connect.Get()) || Time::Real() < nextMove ||
-      IsOpen(UIFormType::SuccessDialog))
-    return false;
+  if (!connect || !MayMove(connect.Get()) || IsOpen(UIFormType::SuccessDialog)) return false;
   const std::vector<Ref<ConnectClothes>>& pictures = connect->Pictures();
   if (connect->CorrectCount() * 2 >= static_cast<int>(pictures.size())) return false;
-  AtLevelStart(levelSeen, wrongTried);
 
   const Camera& camera = *connect->MainCamera();
   for (const Ref<ConnectClothes>& from : pictures) {
@@ -113,7 +137,7 @@ bool ConnectSkill::TryMove(Session& session, Taste) {
       wrongTried = true;
       session.Drag(OnScreen(camera, from->Object().Position()),
                    OnScreen(camera, to->Object().Position()), kDragSeconds);
-      nextMove = Time::Real() + kPauseSeconds;
+      Moved();
       return true;
     }
   }

@@ -10,6 +10,7 @@ namespace modara {
 class Button;
 class Text;
 
+/// What the play-time notice says, and what runs when it closes.
 struct AntiAddictData {
   std::string strTitle;
   std::string strContent;

@@ -15,6 +15,7 @@ struct SurfaceFeatures {
   bool multiplyTexture = false;
   bool blended = false;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a defaulted <=> for a pointer.
   friend auto operator<=>(const SurfaceFeatures&, const SurfaceFeatures&) = default;
 };
 

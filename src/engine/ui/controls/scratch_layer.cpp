@@ -47,7 +47,8 @@ void ScratchLayer::OnDrag(const PointerEvent& event) {
   if (!scratchable || !point || point == previous || area.IsEmpty()) return;
   if (cover.empty()) {
     cells = glm::ceil(area.Size());
-    cover.assign(static_cast<size_t>(cells.x * cells.y), kCovered);
+    const int cellCount = cells.x * cells.y;
+    cover.assign(static_cast<size_t>(cellCount), kCovered);
   }
   const auto inCells = [&](Vec2 local) { return (local - area.Min()) / area.Size() * Vec2(cells); };
   const int before = erasedCells;
@@ -63,7 +64,8 @@ void ScratchLayer::Rub(Vec2 from, Vec2 to) {
     for (int x = low.x; x < high.x; ++x) {
       const float outside = DistanceToSegment(Vec2(x, y) + 0.5f, from, to) - brushRadius;
       const auto left = static_cast<uint8_t>(Clamp01(outside / kSoftEdge + 0.5f) * kCovered);
-      uint8_t& cell = cover[static_cast<size_t>(y * cells.x + x)];
+      const int index = y * cells.x + x;
+      uint8_t& cell = cover[static_cast<size_t>(index)];
       if (cell >= kHalfCovered && left < kHalfCovered) ++erasedCells;
       cell = std::min(cell, left);
     }

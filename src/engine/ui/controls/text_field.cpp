@@ -84,7 +84,6 @@ void TextField::EndEdit() {
   Input::SetTextEntry(false);
   const std::string value = text;
   onEndEdit.Invoke(value);
-  editEnded.Emit(value);
 }
 
 std::string TextField::BoundHandler() const {

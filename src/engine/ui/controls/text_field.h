@@ -30,7 +30,6 @@ class TextField : public Control {
   void EndEdit();
 
   Signal<const std::string&>& Changed() { return changed; }
-  Signal<const std::string&>& EditEnded() { return editEnded; }
 
   std::string BoundHandler() const override;
   void OnPointerClick(const PointerEvent& event) override;
@@ -55,7 +54,6 @@ class TextField : public Control {
   Action onChange;
   Action onEndEdit;
   Signal<const std::string&> changed;
-  Signal<const std::string&> editEnded;
 
   Ref<UiImage> caret;
   size_t caretIndex = 0;

@@ -10,6 +10,7 @@ namespace modara {
 
 class Texture;
 
+/// A corner of a UI mesh's triangles.
 struct UiVertex {
   Vec2 position{0};
   Vec2 uv{0};

@@ -40,6 +40,7 @@ constexpr auto NamesOf(FillDirection) {
        {FillDirection::CounterClockwise, "counterClockwise"}});
 }
 
+/// How an image lays its sprite over its rectangle.
 struct ImageLook {
   ImageMode mode = ImageMode::Auto;
   /// Scales a sliced sprite's corners and a tiled sprite's tiles.

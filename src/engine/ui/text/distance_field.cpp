@@ -31,7 +31,7 @@ class Grid {
       winding += windingSteps[i];
       const float ems = std::sqrt(squaredDistances[i]) / DistanceField::kTexelsPerEm;
       const float level = DistanceField::Level((winding != 0 ? -ems : ems) - growth);
-      texels[i] = static_cast<std::uint8_t>(std::clamp(level, 0.f, 1.f) * 255 + 0.5f);
+      texels[i] = static_cast<std::uint8_t>(std::lround(std::clamp(level, 0.f, 1.f) * 255));
     }
     return texels;
   }
@@ -46,7 +46,8 @@ class Grid {
     const float edgeY = b.y - a.y;
     const float inverseLength = 1 / (edgeX * edgeX + edgeY * edgeY);
     for (int y = bottom; y <= top; ++y) {
-      float* row = &squaredDistances[static_cast<std::size_t>(y * width)];
+      const int rowStart = y * width;
+      float* row = &squaredDistances[static_cast<std::size_t>(rowStart)];
       const float fromY = static_cast<float>(y) - a.y;
       for (int x = left; x <= right; ++x) {
         const float fromX = static_cast<float>(x) - a.x;
@@ -63,8 +64,8 @@ class Grid {
     if (direction < 0) std::swap(a, b);
     for (int y = static_cast<int>(std::ceil(a.y)); static_cast<float>(y) < b.y; ++y) {
       const float x = a.x + (b.x - a.x) * (static_cast<float>(y) - a.y) / (b.y - a.y);
-      windingSteps[static_cast<std::size_t>(y * width + static_cast<int>(std::ceil(x)))] +=
-          direction;
+      const int crossed = y * width + static_cast<int>(std::ceil(x));
+      windingSteps[static_cast<std::size_t>(crossed)] += direction;
     }
   }
 

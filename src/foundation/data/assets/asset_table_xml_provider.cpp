@@ -24,8 +24,8 @@ void AssetTableXMLProvider::Init(std::string_view assetTable) {
 
 AssetTableXMLProvider* AssetTableXMLProvider::Instance() { return instance.get(); }
 
-void AssetTableXMLProvider::Parse(std::string_view _XMLRawData) {
-  const std::shared_ptr<XMLNode> root = XMLParser::Parse(_XMLRawData);
+void AssetTableXMLProvider::Parse(std::string_view xmlRawData) {
+  const std::shared_ptr<XMLNode> root = XMLParser::Parse(xmlRawData);
   const XMLNode* table = UtilityXml::SelectSingleNode(root.get(), TAG_ASSET_TABLE);
   if (const XMLNodeList* records = table ? table->GetNodeList(TAG_ASSET_INFO) : nullptr) {
     mAssetInfos = *records;

@@ -48,7 +48,7 @@ class AssetTableXMLProvider : public IAssetTableProvider {
 
  private:
   [[noreturn]] static void Refuse(std::string_view method);
-  void Parse(std::string_view _XMLRawData);
+  void Parse(std::string_view xmlRawData);
 
   std::optional<XMLNodeList> mAssetInfos;
   std::map<int, AssetInfo> mAssetTableCache;

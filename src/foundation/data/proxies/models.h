@@ -39,6 +39,7 @@ struct UserModel {
   int FourAniId = 0;
 };
 
+/// How many of one item the player holds.
 struct Item {
   int itemId = 0;
   /// May be negative.
@@ -50,6 +51,7 @@ struct ItemModel {
   std::vector<Item> items;
 };
 
+/// One item of the shop, and the ads watched towards it.
 struct ShopInfo {
   int itemId = 0;
   /// The rewarded ads watched for it.
