@@ -19,3 +19,5 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib libssl libcrypto)
+# Only the window test's stand-in for a window manager talks to X directly.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "app/game_options.h"
 #include "engine/platform/window.h"
+#include "host/locale.h"
 
 int main(int argc, char** argv) try {
   using namespace modara;
@@ -16,7 +17,7 @@ int main(int argc, char** argv) try {
   Game game({.assetsFolder = options->assetsFolder,
              .dataFolder = options->dataFolder,
              .screenSize = window.PictureSize()},
-            options->host, {});
+            options->host, {.locale = host::EnvironmentLocale()});
   window.Run(game.GetEngine());
   return 0;
 } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/java/java_messages.h"
 #include "engine/platform/device.h"
+#include "host/locale.h"
 #include "host/modules/ad_module.h"
 #include "host/modules/modules.h"
 #include "host/overlay.h"
@@ -24,7 +25,10 @@ std::string MakeUpToken() {
 
 struct Host::Parts {
   explicit Parts(const Options& options)
-      : lockstep(options.lockstep), phone(options.lockstep, options.journal), ads(phone) {
+      : lockstep(options.lockstep),
+        defaultLanguage(host::LanguageOfLocale(options.locale)),
+        phone(options.lockstep, options.journal),
+        ads(phone) {
     host::AddJavaLibrary(phone);
     host::AddAndroid(phone);
     host::AddSdkCore(phone);
@@ -39,7 +43,7 @@ struct Host::Parts {
   const bool lockstep;
   // What stands in for a setting that is unset.
   const std::string defaultToken = MakeUpToken();
-  const std::string defaultLanguage = Device::Facts().language;
+  const std::string defaultLanguage;
   host::Phone phone;
   host::AdModule ads;
   host::Overlay overlay;

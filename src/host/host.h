@@ -22,6 +22,9 @@ class Host : public System {
     bool lockstep = false;
     /// Keeps a journal, and writes links into it instead of opening them.
     bool journal = false;
+    /// The device's locale, as POSIX names one ("de_DE.UTF-8"). It gives the language when the
+    /// settings name none; left empty, that is English, so that a run is the same on any machine.
+    std::string locale;
   };
 
   /// Call it once: after the engine is made and the device's facts are filled in, and before any

@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/input/input.h"
 #include "engine/render/gpu/context.h"
+#include "engine/storage/key_value_store.h"
 
 namespace modara::playtest {
 namespace {
@@ -40,16 +41,19 @@ void Session::Step() {
   Engine& engine = GetEngine();
   if (engine.IsQuitRequested()) throw Error("the game has quit");
   ++framesRun;
-  if (!onDrawnFrame) {
+  if (onDrawnFrame) {
+    const Clock::time_point start = Clock::now();
+    engine.RunFrame(kFrameSeconds, Engine::Picture::Draw);
+    const double logicSeconds = SecondsSince(start) - engine.LastDrawSeconds();
+    FinishDrawing();
+    onDrawnFrame(SecondsSince(start), logicSeconds);
+  } else {
     const bool draw = drawEvery > 0 && framesRun % drawEvery == 0;
-    return engine.RunFrame(kFrameSeconds, draw ? Engine::Picture::Draw : Engine::Picture::Skip);
+    engine.RunFrame(kFrameSeconds, draw ? Engine::Picture::Draw : Engine::Picture::Skip);
   }
-
-  const Clock::time_point start = Clock::now();
-  engine.RunFrame(kFrameSeconds, Engine::Picture::Draw);
-  const double logicSeconds = SecondsSince(start) - engine.LastDrawSeconds();
-  FinishDrawing();
-  onDrawnFrame(SecondsSince(start), logicSeconds);
+  // In a phone's time the saves are on the disk before the next frame, and the play-test's frames
+  // are quicker than that: a script that reads or damages the files sees them as a phone would.
+  KeyValueStore::FinishWrites();
 }
 
 void Session::Wait(double seconds) {

@@ -3,12 +3,15 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/components.h"
 #include "engine/base/files.h"
 #include "engine/base/guard.h"
 #include "engine/components.h"
 #include "engine/core/engine.h"
 #include "engine/render/gpu/draw_statistics.h"
+#include "engine/scene/component_types.h"
 #include "preview/picture.h"
+#include "preview/subject.h"
 
 namespace modara::preview {
 namespace {
@@ -40,7 +43,11 @@ JsonView Turned(const JsonView& shot, float degrees) {
 }
 
 void Run(const Options& options) {
+  // The game's types are known, so that a scene's controls find their handlers, but only the
+  // engine's come to life.
   AddEngineComponents();
+  LiveOnly(ComponentTypes::Names());
+  AddAllComponents();
   const Engine engine({.assetsFolder = options.assets, .seed = 0, .virtualStart = 0});
   std::vector<Image> pictures;
   int columns = kColumns;

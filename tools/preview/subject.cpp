@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/type_name.h"
+#include "engine/core/engine.h"
 #include "engine/render/mesh_visual.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/object_builder.h"
@@ -28,11 +32,28 @@ void DropUnknownComponents(Json& object) {
   for (Json& child : object["children"]) DropUnknownComponents(child);
 }
 
+std::optional<std::set<std::string, std::less<>>> living;
+
+void TakeOffLifeless(SceneObject& root) {
+  if (!living) return;
+  bool removed = false;
+  for (const Ref<Component>& component : root.GetAllInChildren<Component>(Inactive::Include)) {
+    const Component& each = *component;
+    if (living->contains(TypeName(typeid(each)))) continue;
+    component->Remove();
+    removed = true;
+  }
+  // A component goes at the end of a frame; the template sleeps on the shelf meanwhile.
+  if (removed) Engine::Current().RunFrame(0);
+}
+
 SceneObject& Build(const JsonView& resolved) {
   Json object = resolved.Raw();
   DropUnknownComponents(object);
   object["active"] = true;
-  return Instantiate(ObjectBuilder::BuildTemplate({std::move(object), resolved.File()}));
+  SceneObject& original = ObjectBuilder::BuildTemplate({std::move(object), resolved.File()});
+  TakeOffLifeless(original);
+  return Instantiate(original);
 }
 
 void CollectMatching(SceneObject& object, const std::string& path, const std::string& pattern,
@@ -67,6 +88,10 @@ void Recolour(SceneObject& subject, const JsonView& colors) {
 }
 
 }  // namespace
+
+void LiveOnly(std::vector<std::string> types) {
+  living.emplace(std::make_move_iterator(types.begin()), std::make_move_iterator(types.end()));
+}
 
 SceneObject& BuildSubject(const JsonView& description) {
   const JsonView source = description["template"];

@@ -8,8 +8,13 @@
 
 namespace modara::preview {
 
-/// Makes the object that a picture shows, switched and recoloured as `description` says. Components
-/// of the game are left out, since there is no game around them.
+/// Lets only components of these types come to life in a picture. Those of other listed types are
+/// read and checked with the rest, so that the handlers that they declare can be bound, but they
+/// are taken off before the picture comes to life, since no game runs around them. Left unset,
+/// every listed type comes to life; a type that is not listed is always left out.
+void LiveOnly(std::vector<std::string> types);
+
+/// Makes the object that a picture shows, switched and recoloured as `description` says.
 SceneObject& BuildSubject(const JsonView& description);
 
 /// The same for everything in a scene.

@@ -28,6 +28,13 @@ std::unique_ptr<Component> ComponentTypes::Make(std::string_view name) {
   return found == byName.end() ? nullptr : found->second();
 }
 
+std::vector<std::string> ComponentTypes::Names() {
+  std::vector<std::string> names;
+  names.reserve(byName.size());
+  for (const auto& entry : byName) names.push_back(entry.first);
+  return names;
+}
+
 std::unique_ptr<Component> ComponentTypes::MakeLike(const Component& component) {
   const auto found = byType.find(typeid(component));
   if (found == byType.end()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -20,6 +21,8 @@ class ComponentTypes {
 
   /// Null for a name that is not known.
   static std::unique_ptr<Component> Make(std::string_view name);
+  /// The names of the types added so far, in alphabetical order.
+  static std::vector<std::string> Names();
   /// A new component of the same type. Throws when that type was never added.
   static std::unique_ptr<Component> MakeLike(const Component& component);
 

@@ -94,10 +94,7 @@ void GameManager::OnDestroy() {
   Instance = nullptr;
 }
 
-void GameManager::DoStart() {
-  SetIsRegister(true);
-  DoSwitchLevel(LevelManager::Instance().isRewardLevel ? 2 : 1);
-}
+void GameManager::DoStart() { DoSwitchLevel(LevelManager::Instance().isRewardLevel ? 2 : 1); }
 
 void GameManager::SwitchLevel() {
   // A bonus level asked for while this scene is loaded is built here too.
@@ -110,6 +107,10 @@ void GameManager::DoGC() {
 }
 
 void GameManager::DoSwitchLevel(int levelType) {
+  // Every level takes drags from its start, also one that follows the first level, whose form
+  // holds them back until its dialogue ends. The level hears a touch before the leader does, so
+  // that the drag that starts it steers at once.
+  SetIsRegister(true);
   m_levelType = levelType;
   InitData();
   ClearScene();

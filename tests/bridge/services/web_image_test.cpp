@@ -1,5 +1,7 @@
 #include <utime.h>
 
+#include <cstdio>
+
 #include "bridge/services/images/crypto_utils.h"
 #include "bridge/services/images/user_prefs.h"
 #include "bridge/services/images/web_image_loader.h"
@@ -136,6 +138,25 @@ TEST_F(WebImageTest, TheNextStartKeepsOnlyTheFilesThatAreSoundAndRecent) {
   WebImageManager::SaveCachedImages();
   EXPECT_THAT(Listed(), ElementsAre("a://recent"));
   EXPECT_FALSE(FileExists(FileOf("a://old")) || FileExists(FileOf("a://corrupt")));
+}
+
+TEST_F(WebImageTest, WithNoDataFolderAnImageIsShownAndWrittenNowhere) {
+  WriteFile(scratch / "file", "");
+  Restart(Start::FrameworkOnly, scratch / "file/data");
+  WebImageManager::Init(8);
+  server.SetAnswer({.body = png});
+  CommonImageLoader& loader = NewLoader();
+  loader.Load(url);
+  Step(0.1);
+  EXPECT_EQ(ShownWidth(loader), 24);
+
+  WebImageManager::SaveCachedImages();
+  // With no folder, a file name is only a name.
+  const std::string astray = "/" + CryptoUtils::Sha1(url);
+  const bool written = FileExists(astray);
+  std::remove(astray.c_str());
+  EXPECT_FALSE(written) << "written as " << astray;
+  EXPECT_THAT(Listed(), IsEmpty());
 }
 
 TEST_F(WebImageTest, ALoaderThatMovedOnOrWasDestroyedIsLeftAlone) {

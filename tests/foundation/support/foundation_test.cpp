@@ -23,8 +23,9 @@ FoundationTest::FoundationTest(Start start) : EngineTest(Content::Baked) {
 
 FoundationTest::~FoundationTest() { End(); }
 
-void FoundationTest::Restart(Start start) {
-  const EngineOptions options = engine->Options();
+void FoundationTest::Restart(Start start, std::optional<std::string> dataFolder) {
+  EngineOptions options = engine->Options();
+  if (dataFolder) options.dataFolder = std::move(*dataFolder);
   End();
   engine.emplace(options);
   Begin(start);

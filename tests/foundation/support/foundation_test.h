@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "foundation/game_entry.h"
@@ -25,8 +26,8 @@ class FoundationTest : public EngineTest {
   /// Takes a few frames.
   void LoadGameData(const TableTexts& replacements = {});
 
-  /// Quits, and starts again on the same data folder.
-  void Restart(Start start = Start::WithGameData);
+  /// Quits, and starts again on the same data folder, or on another one.
+  void Restart(Start start = Start::WithGameData, std::optional<std::string> dataFolder = {});
 
  private:
   void Begin(Start start);

@@ -127,6 +127,19 @@ TEST_F(DeveloperButtonTest, TheServersSwitchShowsTheButtonAndEveryCommandWorksBy
   EXPECT_EQ(Do("state")["level"].As<int>(), 999999) << "levels won later must not overflow";
 }
 
+TEST_F(DeveloperButtonTest, AJumpFromTheFirstLevelGivesALevelThatCanBePlayed) {
+  server.SetAnswer({.body = R"({"error_code": 0, "data": {"enable": true}})"});
+  options.game.host.named["incentiveServer"] = server.Url();
+  EnterAtLevel(1);
+  Do("wait 0.5");
+  Send("JumpLevel", "3");
+  Tap(kDebug, "close");
+  Do("wait 1");
+  EXPECT_EQ(Do("state")["level"].As<int>(), 3);
+  Do("play 1");
+  EXPECT_EQ(Do("state")["level"].As<int>(), 4);
+}
+
 TEST_F(DeveloperButtonTest, TheFormPutsTheMainFormsAdAwayWhileItIsOpen) {
   // Form 0 is the phone's own layer, where the native ad is drawn.
   EnterWithReply(R"({"error_code": 0, "data": {"enable": true}})");

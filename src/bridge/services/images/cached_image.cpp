@@ -36,7 +36,8 @@ bool Holds(const std::vector<Ref<WebImageLoader>>& loaders, Ref<WebImageLoader> 
 CachedImage::CachedImage(std::string url, const std::string& cacheFolder)
     : Url(std::move(url)),
       EncryptedUrl(CryptoUtils::Sha1(Url)),
-      CacheFilePath(cacheFolder + "/" + EncryptedUrl) {}
+      // With no folder there is no file: a path from the root would put it in the wrong place.
+      CacheFilePath(cacheFolder.empty() ? "" : cacheFolder + "/" + EncryptedUrl) {}
 
 CachedImage::~CachedImage() = default;
 

@@ -86,7 +86,8 @@ void WebImageManager::SaveCachedImages() {
       urlCachedImages.erase(entry->Url);
     } else if (std::find(urls.begin(), urls.end(), entry->Url) == urls.end()) {
       const std::string& file = entry->CacheFilePath;
-      if (VLFile::Exists(file) || TryOnDisk([&] { VLFile::WriteAllBytes(file, entry->Bytes); })) {
+      if (!file.empty() &&
+          (VLFile::Exists(file) || TryOnDisk([&] { VLFile::WriteAllBytes(file, entry->Bytes); }))) {
         urls.push_back(entry->Url);
       }
     }
