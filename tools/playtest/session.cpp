@@ -34,11 +34,13 @@ EngineOptions EngineOptionsFor(const SessionOptions& options) {
 
 Session::Session(const SessionOptions& options)
     : game(EngineOptionsFor(options), options.game.host, {.lockstep = true, .journal = true}),
-      whims(Random::Branch()) {}
+      whims(Random::Branch()),
+      drawEvery(options.drawEvery) {}
 
 void Session::Step() {
   Engine& engine = GetEngine();
   if (engine.IsQuitRequested()) throw Error("the game has quit");
+  ++framesRun;
   if (onDrawnFrame) {
     const Clock::time_point start = Clock::now();
     engine.RunFrame(kFrameSeconds, Engine::Picture::Draw);
@@ -46,7 +48,8 @@ void Session::Step() {
     FinishDrawing();
     onDrawnFrame(SecondsSince(start), logicSeconds);
   } else {
-    engine.RunFrame(kFrameSeconds);
+    const bool draw = drawEvery > 0 && framesRun % drawEvery == 0;
+    engine.RunFrame(kFrameSeconds, draw ? Engine::Picture::Draw : Engine::Picture::Skip);
   }
   // In a phone's time the saves are on the disk before the next frame, and the play-test's frames
   // are quicker than that: a script that reads or damages the files sees them as a phone would.
