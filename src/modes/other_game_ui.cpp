@@ -9,6 +9,8 @@
 #include "foundation/data/localization/localization_extension.h"
 #include "foundation/data/proxies/proxy_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
+#include "foundation/ui/ui_extension.h"
+#include "foundation/ui/ui_form_type.h"
 #include "foundation/ui/widgets/game_process.h"
 
 namespace modara {
@@ -25,6 +27,8 @@ void OtherGameUI::Describe(Fields& fields) {
 void OtherGameUI::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
   InitUI();
+  // A won mini-game ends on the success dialog.
+  UIExtension::PrepareUIForm(UIFormType::SuccessDialog);
 }
 
 void OtherGameUI::InitUI() {

@@ -8,6 +8,7 @@
 #include "engine/scene/object_builder.h"
 #include "engine/scene/template_source.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/key_value_store.h"
 
 namespace modara {
 
@@ -38,7 +39,10 @@ SceneObject& EngineTest::Build(std::string_view json, Ref<SceneObject> parent) {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) engine->RunFrame(kFrameSeconds);
+  for (int i = 0; i < count; ++i) {
+    engine->RunFrame(kFrameSeconds);
+    KeyValueStore::FinishWrites();
+  }
 }
 
 void EngineTest::RunSeconds(double seconds) {

@@ -11,6 +11,7 @@
 #include "engine/base/time.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/shader_warm_up.h"
+#include "engine/render/texture.h"
 #include "playtest/bot/bot.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
@@ -39,12 +40,13 @@ struct Frame {
   std::vector<int> forms;
 };
 
-/// The frames that took longest, longest first, so that a spike can be told from its cause.
-Json Slowest(std::vector<Frame> frames) {
+/// The frames that took longest by `length`, longest first, so that a spike can be told from its
+/// cause.
+Json Slowest(std::vector<Frame> frames, double Frame::*length) {
   constexpr size_t kShown = 5;
   const size_t shown = std::min(kShown, frames.size());
   std::ranges::partial_sort(frames, frames.begin() + static_cast<ptrdiff_t>(shown),
-                            std::ranges::greater{}, &Frame::seconds);
+                            std::ranges::greater{}, length);
   Json slowest = Json::array();
   const auto milliseconds = [](double seconds) { return std::round(seconds * 1e5) / 100; };
   for (size_t i = 0; i < shown; ++i) {
@@ -66,9 +68,12 @@ long PeakMegabytes() {
 }  // namespace
 
 void Bench(Session& session, Bot& bot, double seconds, Json& answer) {
-  // The window does this behind the launch page.
+  // The window does this behind the launch page, which also sends the pictures that were read
+  // ahead to the GPU, one a frame.
   for (ShaderWarmUp shaders; !shaders.IsDone();) shaders.Step();
-  session.GetEngine().Draw();
+  do {
+    session.GetEngine().Draw();
+  } while (Texture::IsReadingAhead());
 
   std::vector<double> frames, logic, drawCalls, triangles;
   std::vector<Frame> drawn;
@@ -93,7 +98,8 @@ void Bench(Session& session, Bot& bot, double seconds, Json& answer) {
   answer["drawCalls"] = std::lround(Percentile(drawCalls, 50));
   answer["triangles"] = std::lround(Percentile(triangles, 50));
   answer["rssMb"] = PeakMegabytes();
-  answer["slowest"] = Slowest(std::move(drawn));
+  answer["slowestLogic"] = Slowest(drawn, &Frame::logicSeconds);
+  answer["slowest"] = Slowest(std::move(drawn), &Frame::seconds);
 }
 
 }  // namespace modara::playtest

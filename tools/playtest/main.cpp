@@ -34,6 +34,8 @@ int Main(int argc, char** argv) {
       ->type_name("N");
   program.add_option("--start", options.start, "The calendar time at the start")
       ->type_name("UNIX_SECONDS");
+  program.add_option("--draw-every", options.drawEvery, "Draws every Nth frame (default: none)")
+      ->type_name("N");
   program.add_option("script", scriptFile, "The commands (default: standard input)")
       ->type_name("FILE");
   const std::optional<GameOptions> game = GameOptions::Parse(program, argc, argv);

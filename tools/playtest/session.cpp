@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/input/input.h"
 #include "engine/render/gpu/context.h"
+#include "engine/storage/key_value_store.h"
 
 namespace modara::playtest {
 namespace {
@@ -33,18 +34,26 @@ EngineOptions EngineOptionsFor(const SessionOptions& options) {
 
 Session::Session(const SessionOptions& options)
     : game(EngineOptionsFor(options), options.game.host, {.lockstep = true, .journal = true}),
-      whims(Random::Branch()) {}
+      whims(Random::Branch()),
+      drawEvery(options.drawEvery) {}
 
 void Session::Step() {
   Engine& engine = GetEngine();
   if (engine.IsQuitRequested()) throw Error("the game has quit");
-  if (!onDrawnFrame) return engine.RunFrame(kFrameSeconds);
-
-  const Clock::time_point start = Clock::now();
-  engine.RunFrame(kFrameSeconds, Engine::Picture::Draw);
-  const double logicSeconds = SecondsSince(start) - engine.LastDrawSeconds();
-  FinishDrawing();
-  onDrawnFrame(SecondsSince(start), logicSeconds);
+  ++framesRun;
+  if (onDrawnFrame) {
+    const Clock::time_point start = Clock::now();
+    engine.RunFrame(kFrameSeconds, Engine::Picture::Draw);
+    const double logicSeconds = SecondsSince(start) - engine.LastDrawSeconds();
+    FinishDrawing();
+    onDrawnFrame(SecondsSince(start), logicSeconds);
+  } else {
+    const bool draw = drawEvery > 0 && framesRun % drawEvery == 0;
+    engine.RunFrame(kFrameSeconds, draw ? Engine::Picture::Draw : Engine::Picture::Skip);
+  }
+  // In a phone's time the saves are on the disk before the next frame, and the play-test's frames
+  // are quicker than that: a script that reads or damages the files sees them as a phone would.
+  KeyValueStore::FinishWrites();
 }
 
 void Session::Wait(double seconds) {

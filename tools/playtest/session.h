@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ struct SessionOptions {
   uint64_t seed = 1;
   /// 2024-01-01 12:00:00 UTC.
   double start = 1704110400;
+  /// Draws every so many frames (none when 0), so that the memory and the work of drawing are
+  /// there, as in a window, at a fraction of the time.
+  int drawEvery = 0;
 };
 
 /// The real game on a virtual clock, and the finger that plays it. Points are the engine's: pixels
@@ -58,6 +62,8 @@ class Session {
   Game game;
   RandomStream whims;
   std::optional<Vec2> finger;
+  int drawEvery;
+  int64_t framesRun = 0;
 };
 
 }  // namespace modara::playtest

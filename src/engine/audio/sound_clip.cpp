@@ -3,15 +3,77 @@
 #include <AL/al.h>
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "engine/audio/mixer.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 
 namespace modara {
 
+namespace {
+
+uint32_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
+  uint32_t value = 0;
+  for (size_t i = width; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+/// The plain form that the bake writes: 16-bit samples, mono or stereo, with no compression.
+struct PlainWav {
+  size_t start = 0;
+  size_t size = 0;
+  int channels = 0;
+  int rate = 0;
+};
+
+/// The samples' place in a plain WAV file, if it is one. Any other file is left to SDL.
+std::optional<PlainWav> FindPlainSamples(std::string_view bytes) {
+  constexpr size_t kHeader = 12, kChunkHeader = 8, kFormatSize = 16;
+  if (bytes.size() < kHeader || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+    return std::nullopt;
+  }
+  std::optional<PlainWav> found;
+  bool hasFormat = false;
+  for (size_t at = kHeader; at + kChunkHeader <= bytes.size();) {
+    const std::string_view name = bytes.substr(at, 4);
+    const size_t size = LittleEndian(bytes, at + 4, 4);
+    const size_t body = at + kChunkHeader;
+    if (size > bytes.size() - body) return std::nullopt;
+    if (name == "fmt ") {
+      if (size < kFormatSize || LittleEndian(bytes, body, 2) != 1 ||
+          LittleEndian(bytes, body + 14, 2) != 16) {
+        return std::nullopt;
+      }
+      found = PlainWav{.channels = static_cast<int>(LittleEndian(bytes, body + 2, 2)),
+                       .rate = static_cast<int>(LittleEndian(bytes, body + 4, 4))};
+      hasFormat = true;
+    } else if (name == "data") {
+      if (!hasFormat) return std::nullopt;
+      found->start = body;
+      found->size = size;
+      const bool fits = found->channels >= 1 && found->channels <= 2 && found->rate > 0 &&
+                        size % (2 * static_cast<size_t>(found->channels)) == 0;
+      return fits ? found : std::nullopt;
+    }
+    at = body + size + size % 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Asset<SoundClip> SoundClip::Load(const std::string& path) {
   const std::string file = Assets::File(path, kExtension);
-  const std::string bytes = ReadFile(file);
+  std::string bytes = ReadFile(file);
+  // A music file is megabytes: its samples are kept where they were read, not copied.
+  if (const std::optional<PlainWav> plain = FindPlainSamples(bytes)) {
+    bytes.resize(plain->start + plain->size);
+    bytes.erase(0, plain->start);
+    return std::make_shared<SoundClip>(std::move(bytes), plain->channels, plain->rate);
+  }
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 size = 0;

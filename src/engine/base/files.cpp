@@ -1,5 +1,7 @@
 #include "engine/base/files.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -21,7 +23,14 @@ std::string LastError() { return std::generic_category().message(errno); }
 std::string ReadFile(const std::string& path) {
   const File file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) throw ContentError("{}: {}", path, LastError());
+  // Read in one piece at the size that the file has, since growing the text block by block
+  // copies a music file several times over. A file that has no size, or grows, is read on.
   std::string bytes;
+  struct stat facts {};
+  if (fstat(fileno(file.get()), &facts) == 0 && facts.st_size > 0) {
+    bytes.resize(static_cast<size_t>(facts.st_size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+  }
   std::array<char, 1 << 16> block;
   while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
     bytes.append(block.data(), count);

@@ -1,5 +1,7 @@
 #include "engine/core/assets.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -50,6 +52,15 @@ void Assets::UnloadUnused() {
   // Dropping a material may leave its texture unused.
   while (std::erase_if(cache, isUnused) > 0) {
   }
+  Unloaded().Emit();
+  // The engine keeps freed memory for the next frame's use (see `KeepFreedMemory`); a scene's
+  // worth is given back here, once, where the next frame pays for it only with a few page faults.
+  malloc_trim(0);
+}
+
+Signal<>& Assets::Unloaded() {
+  static Signal<> signal;
+  return signal;
 }
 
 Asset<void> Assets::Cached(std::type_index type, const std::string& path) {

@@ -37,8 +37,12 @@ class Assets {
   /// The paths of that kind that begin with `beginning`, sorted.
   static std::vector<std::string> List(std::string_view beginning, std::string_view extension);
 
-  /// Drops the cached assets that nothing else holds.
+  /// Drops the cached assets that nothing else holds, tells `Unloaded`, and gives the memory that
+  /// is free back to the system.
   static void UnloadUnused();
+  /// Tells that a scene's assets have been let go, so that what stays may give back memory that
+  /// only its drawing needs.
+  static Signal<>& Unloaded();
 
  private:
   friend class Engine;

@@ -75,6 +75,7 @@ void Engine::RunFrame(double seconds, Picture picture) {
     return;
   }
   Time::BeginFrame(seconds);
+  lastDrawSeconds = 0;
   Scenes::FinishLoads();
   Systems::Run(Phase::Deliver);
 
@@ -109,10 +110,15 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::Draw() {
-  const auto start = std::chrono::steady_clock::now();
   const StepSmoothing betweenSteps;
-  Systems::Run(Phase::Draw);
-  lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  DrawAside([] { Systems::Run(Phase::Draw); });
+}
+
+void Engine::DrawAside(const std::function<void()>& draw) {
+  const auto start = std::chrono::steady_clock::now();
+  draw();
+  lastDrawSeconds +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Engine::SetPaused(bool nowPaused) {

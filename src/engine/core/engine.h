@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,7 +48,9 @@ class Engine {
 
   /// Draws the world as it stands, with no time passing.
   void Draw();
-  /// How long the last drawing took, on the real clock.
+  /// Draws something else, such as a photo, and counts the time as the frame's drawing.
+  void DrawAside(const std::function<void()>& draw);
+  /// How long the drawing of the last frame took, on the real clock.
   double LastDrawSeconds() const { return lastDrawSeconds; }
 
   /// The app goes to the background or returns. What was saved is on disk when this returns.

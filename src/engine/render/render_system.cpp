@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/time.h"
+#include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/context.h"
@@ -43,6 +44,10 @@ bool AreInOneScene(const SceneObject& a, const SceneObject& b) {
   return std::ranges::any_of(Scenes::Roots(), [&](const Ref<SceneObject>& scene) {
     return a.IsWithin(*scene) && b.IsWithin(*scene);
   });
+}
+
+RenderSystem::RenderSystem() {
+  Assets::Unloaded().Listen(*this, [] { Texture::ReleaseIdle(); });
 }
 
 void RenderSystem::Run(Phase phase) {

@@ -38,6 +38,9 @@ class EnabledList {
 /// Has the cameras draw the screen's picture whenever the engine wants one.
 class RenderSystem : public System {
  public:
+  /// Textures that went undrawn through a scene are let go when its assets are.
+  RenderSystem();
+
   void Run(Phase phase) override;
 
   /// Has the enabled cameras draw into `target` as they would on the screen.

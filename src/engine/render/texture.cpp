@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string_view>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/error.h"
@@ -87,6 +88,14 @@ void UploadMipLevels(std::span<uint8_t> rgba, int width, int height) {
   }
 }
 
+/// The textures that hold pixels for drawing.
+std::unordered_set<const Texture*>& Holding() {
+  static std::unordered_set<const Texture*> textures;
+  return textures;
+}
+
+uint64_t releaseRound = 0;
+
 GLuint SamplerFor(Sampling sampling) {
   static std::array<GLuint, 4> samplers = {};
   GLuint& sampler = samplers[sampling.repeat * 2 + sampling.mipmaps];
@@ -160,7 +169,41 @@ Texture::Texture(std::string pngFile) : file(std::move(pngFile)) {
 Texture::~Texture() {
   if (reading) std::erase(ReadingAhead(), this);
   reading.reset();
-  if (id != 0) glDeleteTextures(1, &id);
+  Release();
+}
+
+void Texture::Release() const {
+  if (id == 0) return;
+  glDeleteTextures(1, &id);
+  id = 0;
+  hasMipmaps = false;
+  Holding().erase(this);
+}
+
+size_t Texture::Bytes() const {
+  const size_t level = BytesPerPixel(format) * width * height;
+  // The smaller levels add a third.
+  return hasMipmaps ? level + level / 3 : level;
+}
+
+void Texture::ReleaseIdle() {
+  std::vector<const Texture*> idle;
+  for (const Texture* texture : Holding()) {
+    if (texture->rereadable && !texture->file.empty() && texture->boundInRound != releaseRound) {
+      idle.push_back(texture);
+    }
+  }
+  for (const Texture* texture : idle) texture->Release();
+  ++releaseRound;
+}
+
+Texture::Held Texture::HeldForDrawing() {
+  Held held;
+  for (const Texture* texture : Holding()) {
+    ++held.count;
+    held.bytes += texture->Bytes();
+  }
+  return held;
 }
 
 Asset<Texture> Texture::Load(const std::string& path) {
@@ -173,6 +216,7 @@ void Texture::Update(PixelRect area, std::span<const uint8_t> bytes) {
     throw Error("{} bytes for {} x {} pixels at ({}, {}) do not fit a texture of {} x {}",
                 bytes.size(), area.width, area.height, area.x, area.y, width, height);
   }
+  rereadable = false;
   // Updates would pile up in a run that seldom draws.
   std::erase_if(pending, [area](const Patch& patch) { return Covers(area, patch.area); });
   pending.push_back({area, {bytes.begin(), bytes.end()}});
@@ -200,6 +244,7 @@ void Texture::Create(bool mipmaps) const {
   pending.insert(pending.begin(), std::move(whole));
   const bool red = format == Format::Red;
   glGenTextures(1, &id);
+  Holding().insert(this);
   glBindTexture(GL_TEXTURE_2D, id);
   // Otherwise the driver sets memory aside for mip levels that may never be wanted.
   if (!mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -223,10 +268,14 @@ void Texture::ReadAhead(std::span<const Texture* const> textures) {
   }
 }
 
+bool Texture::IsReadingAhead() { return !ReadingAhead().empty(); }
+
 void Texture::UploadReadAhead() {
   const auto read = std::ranges::find_if(
       ReadingAhead(), [](const Texture* texture) -> bool { return texture->reading->done; });
-  if (read != ReadingAhead().end()) (*read)->Bind(0, {});
+  // With mip levels, as the UI and the world draw their pictures: they are made from the file's
+  // pixels now, which costs far less than having the driver make them at a later drawing.
+  if (read != ReadingAhead().end()) (*read)->Bind(0, {.mipmaps = true});
 }
 
 void Texture::DecodeAhead(std::span<const Texture* const> textures) {
@@ -240,6 +289,7 @@ void Texture::Bind(int unit, Sampling sampling) const {
   EnsureGraphics();
   glActiveTexture(GL_TEXTURE0 + unit);
   if (id == 0) Create(sampling.mipmaps);
+  boundInRound = releaseRound;
   glBindTexture(GL_TEXTURE_2D, id);
   for (Patch& patch : pending) Upload(patch);
   if (sampling.mipmaps && format == Format::Rgba && !pending.empty() &&

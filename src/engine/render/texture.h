@@ -50,13 +50,26 @@ class Texture {
 
   void Bind(int unit, Sampling sampling) const;
 
+  /// Lets the textures read from files that have not been bound since the last call give their
+  /// pixels back; each reads its file again when it is next bound. What `Update` changed in one
+  /// is kept, as are textures made in memory.
+  static void ReleaseIdle();
+  /// How many textures hold pixels for drawing, and how many bytes those take.
+  struct Held {
+    int count = 0;
+    size_t bytes = 0;
+  };
+  static Held HeldForDrawing();
+
   /// Starts reading, each on a thread of its own, the files of those of `textures` that have yet
   /// to be bound, so that their first drawing finds the pixels ready. `Bind` waits for a file that
   /// is still being read.
   static void ReadAhead(std::span<const Texture* const> textures);
-  /// Sends to the GPU the first texture whose file has been read ahead, if any, as one drawn with
-  /// the default sampling: one a frame keeps the frames short and the next form quick to show.
+  /// Sends to the GPU the first texture whose file has been read ahead, if any, with its mip
+  /// levels: one a frame keeps the frames short and the next form quick to show.
   static void UploadReadAhead();
+  /// Whether some file read ahead has yet to reach the GPU.
+  static bool IsReadingAhead();
   /// The same as `ReadAhead`, and waits until all of them are read: a first drawing of many new
   /// pictures then waits for the largest of them rather than for all.
   static void DecodeAhead(std::span<const Texture* const> textures);
@@ -70,6 +83,8 @@ class Texture {
 
   void Create(bool mipmaps) const;
   void Upload(Patch& patch) const;
+  void Release() const;
+  size_t Bytes() const;
 
   int width = 0;
   int height = 0;
@@ -81,6 +96,10 @@ class Texture {
   mutable std::vector<Patch> pending;
   mutable unsigned id = 0;
   mutable bool hasMipmaps = false;
+  /// Whether the file alone gives all of the pixels, so that they may be let go.
+  bool rereadable = true;
+  /// The round of `ReleaseIdle` in which it was last bound.
+  mutable uint64_t boundInRound = 0;
 };
 
 }  // namespace modara

@@ -1,8 +1,10 @@
 #include "engine/storage/key_value_store.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -45,6 +47,17 @@ KeyValueStore::Values ReadValues(const std::string& path) {
   KeyValueStore::Values values;
   for (const auto& [key, json] : document.items()) values.emplace(key, ToValue(json));
   return values;
+}
+
+/// The file and its spare copy; what went wrong, or empty.
+std::string WriteFiles(const std::string& path, const std::string& text, Disk& disk) {
+  try {
+    ReplaceFile(path, text, Durability::PowerLoss, disk);
+    ReplaceFile(path + std::string(kSpareSuffix), text, Durability::Crash, disk);
+    return "";
+  } catch (const Error& error) {
+    return error.what();
+  }
 }
 
 std::string ToText(const KeyValueStore::Values& values) {
@@ -151,30 +164,64 @@ void KeyValueStore::Remove(std::string_view key) {
 
 bool KeyValueStore::WriteNow() {
   saveRequested = false;
+  FinishWrite();
   if (!changed || path.empty()) return true;
-  try {
-    if (blocked) throw Error("an unreadable file is in its place");
-    const std::string text = ToText(values);
-    ReplaceFile(path, text, Durability::PowerLoss, disk);
-    ReplaceFile(path + std::string(kSpareSuffix), text, Durability::Crash, disk);
+  const std::string problem =
+      blocked ? "an unreadable file is in its place" : WriteFiles(path, ToText(values), disk);
+  if (problem.empty()) {
     changed = false;
     failing = false;
-  } catch (const Error& error) {
-    const bool isNews = std::ranges::none_of(OpenStores(), &KeyValueStore::failing);
-    failing = true;
-    if (isNews) Log::Alert(LogType::Error, fmt::format("saving {} failed: {}", path, error.what()));
+  } else {
+    Failed(problem);
   }
   return !changed;
 }
 
+void KeyValueStore::WriteLater() {
+  if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
+  }
+  saveRequested = false;
+  FinishWrite();
+  if (!changed || path.empty()) return;
+  if (blocked) {
+    WriteNow();
+    return;
+  }
+  // Whatever changes from here on is the next save's.
+  changed = false;
+  writing = std::async(std::launch::async, WriteFiles, path, ToText(values), std::ref(disk));
+}
+
+void KeyValueStore::FinishWrite() {
+  if (!writing.valid()) return;
+  const std::string problem = writing.get();
+  if (problem.empty()) {
+    failing = false;
+    return;
+  }
+  changed = true;
+  Failed(problem);
+}
+
+void KeyValueStore::Failed(std::string_view problem) {
+  const bool isNews = std::ranges::none_of(OpenStores(), &KeyValueStore::failing);
+  failing = true;
+  if (isNews) Log::Alert(LogType::Error, fmt::format("saving {} failed: {}", path, problem));
+}
+
 void KeyValueStore::WriteRequested() {
   for (KeyValueStore* store : OpenStores()) {
-    if (store->saveRequested) store->WriteNow();
+    if (store->saveRequested) store->WriteLater();
   }
 }
 
 void KeyValueStore::WriteAll() {
   for (KeyValueStore* store : OpenStores()) store->WriteNow();
+}
+
+void KeyValueStore::FinishWrites() {
+  for (KeyValueStore* store : OpenStores()) store->FinishWrite();
 }
 
 }  // namespace modara

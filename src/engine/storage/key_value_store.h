@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,9 +13,11 @@ namespace modara {
 
 /// Named values kept in one file as a flat JSON object. Main loop only.
 ///
-/// Every save asked for within a frame reaches the disk as one atomic replacement at its end. A
-/// failed write keeps the old file, says so on stderr, and is tried again at the next save. A file
-/// that can't be read is set aside, and the store starts from its spare copy, or else empty.
+/// Every save asked for within a frame reaches the disk as one atomic replacement: at its end the
+/// values are copied, and a thread of the store's own writes and syncs them, so that the frame
+/// doesn't wait for the disk. A pause, the quit and `WriteNow` wait for that write. A failed write
+/// keeps the old file, says so on stderr, and is tried again at the next save. A file that can't be
+/// read is set aside, and the store starts from its spare copy, or else empty.
 class KeyValueStore {
  public:
   using Value = std::variant<bool, int64_t, double, std::string>;
@@ -51,12 +54,21 @@ class KeyValueStore {
   /// For the engine: at the end of a frame, and when the app pauses or quits.
   static void WriteRequested();
   static void WriteAll();
+  /// Waits until the writes that the ends of frames began are on the disk, as a test that reads
+  /// the files must.
+  static void FinishWrites();
 
  private:
   void Set(std::string_view key, Value value);
   /// The value as a number, a bool counting as 0 or 1.
   double NumberOr(std::string_view key, double fallback) const;
   void Recover(std::string_view problem);
+  /// Begins writing a copy of the values on the store's thread. A write still under way is left to
+  /// finish, and the save is asked for again.
+  void WriteLater();
+  /// Waits for the write under way, if any, and takes its outcome.
+  void FinishWrite();
+  void Failed(std::string_view problem);
 
   std::string path;
   Disk& disk;
@@ -67,6 +79,8 @@ class KeyValueStore {
   bool failing = false;
   /// An unreadable file that could not be set aside is in the way, and must not be overwritten.
   bool blocked = false;
+  /// The write under way: what made it fail, or empty.
+  std::future<std::string> writing;
 };
 
 }  // namespace modara

@@ -4,6 +4,8 @@
 
 #include "bridge/ads/ad_manager.h"
 #include "bridge/services/android/native_sample.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_image.h"
 #include "flow/launch_page.h"
 #include "flow/level_manager.h"
 #include "foundation/constant.h"
@@ -87,8 +89,15 @@ void ProcedurePreload::LoadAssetTable(const std::string& tableName) {
     AssetTableXMLProvider::Init(loaded.As<TextAsset>()->text);
     self->m_LoadedFlag[key] = true;
     self->AddProgress(kProgressOfAssetTable);
+    // Its pictures are read behind the launch page, so that the first scene's first frame
+    // needn't wait for them.
+    const auto readPictures = [](const LoadSuccess& mainForm) {
+      if (const Ref<SceneObject> root = mainForm.As<SceneObject>()) {
+        Texture::ReadAhead(TexturesShownUnder(*root));
+      }
+    };
     ResourceExtension::LoadAsset(*GameEntry::Resource, UIFormType::UIMainForm,
-                                 {.success = [](const LoadSuccess&) {}}, {kMainFormPriority});
+                                 {.success = readPictures}, {kMainFormPriority});
   };
   GameEntry::Resource->LoadAsset(AssetUtility::GetAssetTable(tableName), {.success = onLoaded},
                                  {kAssetTablePriority});

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/base/error.h"
+#include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
@@ -91,11 +92,14 @@ Routine LevelHelper::CapturePhoto(float delay, int index) {
   co_await EndOfFrame();
   if (serial != endSerial || !GameManager::Instance) co_return;
 
-  RenderTexture target(frame.renderWidth, frame.renderHeight, frame.area);
-  const Ref<Camera> background = GameManager::Instance->BGCamera();
-  if (GameManager::Instance->GetLevelConfg().HasEnv && background) background->RenderTo(target);
-  camera->RenderTo(target);
-  const Image picture = target.Read(frame.area);
+  Image picture;
+  Engine::Current().DrawAside([&] {
+    RenderTexture target(frame.renderWidth, frame.renderHeight, frame.area);
+    const Ref<Camera> background = GameManager::Instance->BGCamera();
+    if (GameManager::Instance->GetLevelConfg().HasEnv && background) background->RenderTo(target);
+    camera->RenderTo(target);
+    picture = target.Read(frame.area);
+  });
   photo->Update(picture);
   if (photoTaken) photoTaken(index, picture);
 }

@@ -75,6 +75,34 @@ TEST_F(MeshVisualTest, TextureUpdatesShowBeforeAndAfterTheFirstDraw) {
   EXPECT_THAT(ErrorOf([&] { texture->Update(Image(4, 4), 5, 0); }), HasSubstr("do not fit"));
 }
 
+TEST_F(MeshVisualTest, TexturesUndrawnThroughASceneGiveTheirPixelsBackUntilDrawnAgain) {
+  WriteAsset("Red.png", Image(4, 4, kRedPixel).EncodePng());
+  WriteAsset("Green.png", Image(4, 4, kGreenPixel).EncodePng());
+  const auto red = Texture::Load("Red");
+  const auto green = Texture::Load("Green");
+  const auto made = std::make_shared<const Texture>(Image(4, 4, kBluePixel));
+  MeshVisual& square = AddMesh({0, 0, 0}, R"({"shading": "unlit"})");
+  const auto show = [&](const Asset<Texture>& texture) {
+    square.EditMaterial().texture = texture;
+    return PixelAt(0, 0);
+  };
+  EXPECT_EQ(show(made), kBluePixel);
+  EXPECT_EQ(show(red), kRedPixel);
+  EXPECT_EQ(show(green), kGreenPixel);
+  const int all = Texture::HeldForDrawing().count;
+
+  // Each keeps its pixels through the round in which it was drawn.
+  Assets::UnloadUnused();
+  EXPECT_EQ(Texture::HeldForDrawing().count, all);
+  EXPECT_EQ(PixelAt(0, 0), kGreenPixel);
+  // Red went a whole round undrawn; the blue one has no file to be read from again.
+  Assets::UnloadUnused();
+  EXPECT_EQ(Texture::HeldForDrawing().count, all - 1);
+  EXPECT_EQ(show(red), kRedPixel);
+  EXPECT_EQ(Texture::HeldForDrawing().count, all);
+  EXPECT_EQ(show(made), kBluePixel);
+}
+
 TEST_F(MeshVisualTest, ToonLightComesFromTheLightAndSurvivesMirroring) {
   const Color32 lit(212, 212, 212, 255), shadow(163, 141, 163, 255);
   MeshVisual& ball = AddMesh({0, 0, 0}, R"({"color": "#ccc", "cull": "back"})", Ball());

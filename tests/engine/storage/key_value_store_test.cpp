@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -44,6 +47,20 @@ class FailingDisk : public Disk {
   }
 
   int callsLeft;
+};
+
+/// Holds every sync until it is released.
+class GatedDisk : public Disk {
+ public:
+  void Release() { gate.set_value(); }
+  int Sync(int file) override {
+    opened.wait_for(std::chrono::seconds(10));
+    return Disk::Sync(file);
+  }
+
+ private:
+  std::promise<void> gate;
+  std::shared_future<void> opened = gate.get_future().share();
 };
 
 class KeyValueStoreTest : public testing::Test {
@@ -111,6 +128,43 @@ TEST_F(KeyValueStoreTest, EachStepOfASaveMayFailAndNothingIsLost) {
   }
   EXPECT_GE(step, 10);
   Log::SetEnabled(true);
+}
+
+TEST_F(KeyValueStoreTest, TheEndOfAFrameLeavesTheWriteToItsThreadAndTheNextSaveWaitsForIt) {
+  GatedDisk disk;
+  KeyValueStore store(disk);
+  store.Open(file);
+  Buy(store, 1);
+  store.Save();
+  KeyValueStore::WriteRequested();
+  EXPECT_FALSE(FileExists(file));
+
+  // A save asked for while the last one is on its way follows it, and is not lost.
+  Buy(store, 2);
+  store.Save();
+  KeyValueStore::WriteRequested();
+  disk.Release();
+  KeyValueStore::FinishWrites();
+  EXPECT_EQ(PurchasesOnDisk(), 1);
+  KeyValueStore::WriteRequested();
+  KeyValueStore::FinishWrites();
+  EXPECT_EQ(PurchasesOnDisk(), 2);
+
+  // A failure on the thread is named, and the next save tries again.
+  FailingDisk full(0);
+  KeyValueStore failing(full);
+  failing.Open(file);
+  Buy(failing, 3);
+  failing.Save();
+  CaptureStderr();
+  KeyValueStore::WriteRequested();
+  KeyValueStore::FinishWrites();
+  EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr(file), HasSubstr("No space")));
+  EXPECT_EQ(PurchasesOnDisk(), 2);
+  failing.Save();
+  KeyValueStore::WriteRequested();
+  KeyValueStore::FinishWrites();
+  EXPECT_EQ(PurchasesOnDisk(), 3);
 }
 
 TEST_F(KeyValueStoreTest, AKilledProcessLeavesTheOldStateOrTheNew) {
