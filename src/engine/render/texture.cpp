@@ -88,9 +88,10 @@ void UploadMipLevels(std::span<uint8_t> rgba, int width, int height) {
   }
 }
 
-/// The textures that hold pixels for drawing.
+/// The textures that hold pixels for drawing. Never destroyed, since textures kept in statics end
+/// after it.
 std::unordered_set<const Texture*>& Holding() {
-  static std::unordered_set<const Texture*> textures;
+  static auto& textures = *new std::unordered_set<const Texture*>;
   return textures;
 }
 
@@ -141,9 +142,9 @@ struct Texture::Reading {
 
 namespace {
 
-/// The textures whose files are being read ahead, oldest first.
+/// The textures whose files are being read ahead, oldest first. Never destroyed, like `Holding`.
 std::vector<const Texture*>& ReadingAhead() {
-  static std::vector<const Texture*> textures;
+  static auto& textures = *new std::vector<const Texture*>;
   return textures;
 }
 
