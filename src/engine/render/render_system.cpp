@@ -53,8 +53,10 @@ RenderSystem::RenderSystem() {
 void RenderSystem::Run(Phase phase) {
   if (phase != Phase::Draw) return;
   FrameStatistics() = {};
+  AwaitLastFrame();
   Texture::UploadReadAhead();
   DrawScreen();
+  EndFrame();
 }
 
 void RenderSystem::DrawCameras(RenderTexture& target) const {

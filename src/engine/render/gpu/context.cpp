@@ -4,12 +4,23 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/error.h"
 
 namespace modara {
 namespace {
+
+constexpr size_t kBatchesAhead = 3;
+
+GLsync lastFrame = nullptr;
+
+void Await(GLsync fence) {
+  glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+  glDeleteSync(fence);
+}
 
 void OpenSurfacelessContext() {
   EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
@@ -44,7 +55,25 @@ bool IsSoftwareRenderer() {
 }
 
 void StartFilling() {
-  if (IsSoftwareRenderer()) glFlush();
+  if (!IsSoftwareRenderer()) return;
+  // A few batches ahead keep the pixel threads busy; more would only hold memory.
+  static std::array<GLsync, kBatchesAhead> unfilled{};
+  static size_t next = 0;
+  if (unfilled[next]) Await(std::exchange(unfilled[next], nullptr));
+  unfilled[next] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  next = (next + 1) % unfilled.size();
+}
+
+void AwaitLastFrame() {
+  if (lastFrame) Await(std::exchange(lastFrame, nullptr));
+}
+
+void EndFrame() {
+  if (!IsSoftwareRenderer()) return;
+  if (lastFrame) glDeleteSync(lastFrame);
+  lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
 }
 
 void FinishDrawing() {
