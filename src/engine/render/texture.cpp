@@ -78,13 +78,24 @@ void Halve(std::span<uint8_t> rgba, int& width, int& height) {
   height = halfHeight;
 }
 
+int LevelCount(int width, int height) {
+  int levels = 1;
+  while ((std::max(width, height) >> levels) > 0) ++levels;
+  return levels;
+}
+
 /// A software renderer makes mip levels by drawing them, which first costs it a tenth of a second
-/// of compiling. This uses up `rgba`.
-void UploadMipLevels(std::span<uint8_t> rgba, int width, int height) {
+/// of compiling. This uses up `rgba`. `allocated` says whether the texture has room for them.
+void UploadMipLevels(std::span<uint8_t> rgba, int width, int height, bool allocated) {
   for (int level = 1; width > 1 || height > 1; ++level) {
     Halve(rgba, width, height);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.data());
+    if (allocated) {
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      rgba.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   rgba.data());
+    }
   }
 }
 
@@ -247,8 +258,15 @@ void Texture::Create(bool mipmaps) const {
   glGenTextures(1, &id);
   Holding().insert(this);
   glBindTexture(GL_TEXTURE_2D, id);
+  levelsAllocated = mipmaps;
+  if (mipmaps) {
+    // All levels at once: given level 0 alone, a software renderer makes room for the others in a
+    // second copy of the picture when they come, and keeps the first until the texture is drawn.
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), red ? GL_R8 : GL_RGBA8, width, height);
+    return;
+  }
   // Otherwise the driver sets memory aside for mip levels that may never be wanted.
-  if (!mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, width, height, 0, red ? GL_RED : GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
 }
@@ -295,7 +313,7 @@ void Texture::Bind(int unit, Sampling sampling) const {
   for (Patch& patch : pending) Upload(patch);
   if (sampling.mipmaps && format == Format::Rgba && !pending.empty() &&
       Covers(pending.back().area, {0, 0, width, height})) {
-    UploadMipLevels(pending.back().bytes, width, height);
+    UploadMipLevels(pending.back().bytes, width, height, levelsAllocated);
     hasMipmaps = true;
   }
   pending.clear();

@@ -96,6 +96,8 @@ class Texture {
   mutable std::vector<Patch> pending;
   mutable unsigned id = 0;
   mutable bool hasMipmaps = false;
+  /// Whether the GPU's copy has room for all mip levels from the start.
+  mutable bool levelsAllocated = false;
   /// Whether the file alone gives all of the pixels, so that they may be let go.
   bool rereadable = true;
   /// The round of `ReleaseIdle` in which it was last bound.

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <array>
+
 #include "engine/render/draw_queue.h"
 #include "engine/render/light.h"
 #include "engine/render/line_visual.h"
@@ -101,6 +105,53 @@ TEST_F(MeshVisualTest, TexturesUndrawnThroughASceneGiveTheirPixelsBackUntilDrawn
   EXPECT_EQ(show(red), kRedPixel);
   EXPECT_EQ(Texture::HeldForDrawing().count, all);
   EXPECT_EQ(show(made), kBluePixel);
+}
+
+TEST_F(MeshVisualTest, APictureDrawnSmallShowsItsMipLevelsHoweverItReachedTheGpu) {
+  Image checks(64, 64, kRedPixel);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = (y + 1) % 2; x < 64; x += 2) checks.At(x, y) = kGreenPixel;
+  }
+  WriteAsset("Checks.png", checks.EncodePng());
+  const auto texture = Texture::Load("Checks");
+  // Twenty pixels of screen for sixty-four of picture: only the smaller levels are even.
+  const Color32 mean(128, 128, 0, 255);
+  AddMesh({0, 0, 0}, R"({"shading": "unlit"})").EditMaterial().texture = texture;
+  const std::array<const Texture*, 1> ahead = {texture.get()};
+  Texture::DecodeAhead(ahead);
+  EXPECT_THAT(PixelAt(0.3f, 0.3f), IsAbout(mean)) << "read ahead";
+  EXPECT_THAT(PixelAt(-0.6f, -0.2f), IsAbout(mean)) << "read ahead";
+  EXPECT_FALSE(Texture::IsReadingAhead());
+  // Given back after a round in which it went undrawn, and read again.
+  Assets::UnloadUnused();
+  Assets::UnloadUnused();
+  EXPECT_THAT(PixelAt(0.3f, 0.3f), IsAbout(mean)) << "read again";
+}
+
+TEST_F(MeshVisualTest, AFrameOfManyBatchesOfTrianglesShowsThemAll) {
+  // Each square is drawn as thousands of copies of its two triangles, so that the frame is cut
+  // into more batches than the renderer is let run ahead by.
+  constexpr int kCopies = 5100;
+  const struct {
+    const char* hex;
+    Color32 pixel;
+  } colours[] = {{"#f00", kRedPixel},
+                 {"#0f0", kGreenPixel},
+                 {"#00f", kBluePixel},
+                 {"#ff0", {255, 255, 0, 255}}};
+  for (int i = 0; const auto& colour : colours) {
+    MeshData square = Square();
+    for (int copy = 1; copy < kCopies; ++copy) {
+      square.indices.insert(square.indices.end(), {0, 1, 2, 0, 2, 3});
+    }
+    AddMesh({-4 + 2 * i++, 0, 0},
+            fmt::format(R"({{"shading": "unlit", "color": "{}"}})", colour.hex), square);
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    for (int i = 0; const auto& colour : colours) {
+      EXPECT_EQ(PixelAt(-4.0f + 2 * i++, 0), colour.pixel) << colour.hex << " " << frame;
+    }
+  }
 }
 
 TEST_F(MeshVisualTest, ToonLightComesFromTheLightAndSurvivesMirroring) {
