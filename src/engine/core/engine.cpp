@@ -24,13 +24,18 @@ namespace {
 
 Engine* current = nullptr;
 
+constexpr int kOwnPagesFrom = 1 << 20;
+
 /// Otherwise glibc gives the software renderer's scratch memory back to the kernel after every
 /// frame and faults it in again, which more than doubles the frame time. Memory that is kept is
 /// kept once: with an arena for each thread, what the decoding and drawing threads freed would be
-/// held again beside the main thread's, some 40 MB, for no gain in speed.
+/// held again beside the main thread's, some 40 MB, for no gain in speed. Blocks of a megabyte or
+/// more are pictures, decoded or on the GPU, and render targets, which no frame makes anew: each
+/// has pages of its own, given back when it goes, since in the heap they would leave holes that
+/// grow it from lap to lap of the level sequence.
 void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   mallopt(M_ARENA_MAX, 1);
 }
 
