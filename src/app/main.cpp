@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "app/game_options.h"
 #include "engine/platform/window.h"
+#include "engine/ui/text/font_face.h"
 #include "host/locale.h"
 
 int main(int argc, char** argv) try {
@@ -13,6 +14,8 @@ int main(int argc, char** argv) try {
   const std::optional<GameOptions> options = GameOptions::Parse(program, argc, argv);
   if (!options) return 0;
 
+  // Beside the window's making, which is most of the wait for the first picture.
+  FontFace::ListFontsAhead();
   Window window("Modara", options->size);
   Game game({.assetsFolder = options->assetsFolder,
              .dataFolder = options->dataFolder,
