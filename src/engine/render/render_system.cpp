@@ -47,7 +47,14 @@ bool AreInOneScene(const SceneObject& a, const SceneObject& b) {
 }
 
 RenderSystem::RenderSystem() {
-  Assets::Unloaded().Listen(*this, [] { Texture::ReleaseIdle(); });
+  Assets::Unloaded().Listen(*this, [this] {
+    const std::string scene = Scenes::Active();
+    scenePictures.Remember(shownScene, scene == shownScene);
+    shownScene = scene;
+    Texture::ReleaseIdle();
+  });
+  Scenes::LoadAsked().Listen(*this,
+                             [this](const std::string& scene) { scenePictures.ReadAhead(scene); });
 }
 
 void RenderSystem::Run(Phase phase) {
@@ -55,6 +62,7 @@ void RenderSystem::Run(Phase phase) {
   FrameStatistics() = {};
   Texture::UploadReadAhead();
   DrawScreen();
+  shownScene = Scenes::Active();
 }
 
 void RenderSystem::DrawCameras(RenderTexture& target) const {

@@ -207,6 +207,18 @@ Texture::Held Texture::HeldForDrawing() {
   return held;
 }
 
+std::vector<std::weak_ptr<const Texture>> Texture::BoundSinceRelease() {
+  std::vector<std::weak_ptr<const Texture>> bound;
+  for (const Texture* texture : Holding()) {
+    if (!texture->file.empty() && texture->boundInRound == releaseRound) {
+      if (std::weak_ptr<const Texture> shared = texture->weak_from_this(); !shared.expired()) {
+        bound.push_back(std::move(shared));
+      }
+    }
+  }
+  return bound;
+}
+
 Asset<Texture> Texture::Load(const std::string& path) {
   return std::make_shared<Texture>(Assets::File(path, kExtension));
 }
