@@ -89,7 +89,7 @@ void ProcedureChangeScene::OnEnter(ProcedureService& machine) {
   if (std::erase(loadedSceneAssetNames, scene) > 0) GameEntry::Scene->UnloadScene(scene);
   GameEntry::Scene->LoadScene(scene, /*priority=*/0, Ref(this));
   if (const Route* route = RouteTo(NextSceneId())) {
-    for (const int form : route->forms) UIExtension::PrepareUIForm(form);
+    for (const int form : route->forms) UIExtension::PrepareUIFormNow(form);
   }
 }
 

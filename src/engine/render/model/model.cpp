@@ -45,7 +45,7 @@ struct ParsedModel {
 /// The rest, which may load materials and textures.
 class ModelReader {
  public:
-  explicit ModelReader(ParsedModel& parsed) : gltf(parsed.gltf), meshes(parsed.meshes) {
+  explicit ModelReader(const ParsedModel& parsed) : gltf(parsed.gltf), meshes(parsed.meshes) {
     for (const tinygltf::Material& source : gltf.materials) {
       Material& material = *materials.emplace_back(std::make_shared<Material>());
       material.color =
