@@ -1,37 +1,35 @@
 #include "engine/render/scene_pictures.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/render/texture.h"
 
 namespace modara {
 
-void ScenePictures::Remember(const std::string& scene, bool again) {
-  std::vector<std::weak_ptr<const Texture>>& pictures = drawn[scene];
-  if (!again) pictures.clear();
-  std::erase_if(pictures,
-                [](const std::weak_ptr<const Texture>& picture) { return picture.expired(); });
-  for (std::weak_ptr<const Texture>& picture : Texture::BoundSinceRelease()) {
-    const auto same = [&picture](const std::weak_ptr<const Texture>& known) {
-      return !known.owner_before(picture) && !picture.owner_before(known);
-    };
-    if (std::ranges::none_of(pictures, same)) pictures.push_back(std::move(picture));
+void ScenePictures::Remember(const std::string& scene) {
+  std::vector<std::weak_ptr<const Texture>> bound = Texture::BoundSinceRelease();
+  // Nothing drawn says nothing about the scene: it may have gone by between two drawings.
+  if (!bound.empty()) drawn[scene] = std::move(bound);
+}
+
+std::vector<std::shared_ptr<const Texture>> ScenePictures::Of(const std::string& scene) const {
+  std::vector<std::shared_ptr<const Texture>> pictures;
+  if (const auto found = drawn.find(scene); found != drawn.end()) {
+    for (const std::weak_ptr<const Texture>& picture : found->second) {
+      if (std::shared_ptr<const Texture> texture = picture.lock()) {
+        pictures.push_back(std::move(texture));
+      }
+    }
   }
+  return pictures;
 }
 
 void ScenePictures::ReadAhead(const std::string& scene) const {
-  const auto found = drawn.find(scene);
-  if (found == drawn.end()) return;
-  // Held while the reading starts; a texture that nobody holds after the scene change ends, and
+  // Held while the reading starts; one that nobody else holds after the scene change ends, and
   // its reading with it.
-  std::vector<std::shared_ptr<const Texture>> held;
+  const std::vector<std::shared_ptr<const Texture>> held = Of(scene);
   std::vector<const Texture*> textures;
-  for (const std::weak_ptr<const Texture>& picture : found->second) {
-    if (std::shared_ptr<const Texture> texture = picture.lock()) {
-      textures.push_back(texture.get());
-      held.push_back(std::move(texture));
-    }
-  }
+  for (const std::shared_ptr<const Texture>& texture : held) textures.push_back(texture.get());
   Texture::ReadAhead(textures);
 }
 

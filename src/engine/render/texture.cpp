@@ -187,10 +187,11 @@ size_t Texture::Bytes() const {
   return hasMipmaps ? level + level / 3 : level;
 }
 
-void Texture::ReleaseIdle() {
+void Texture::ReleaseIdle(std::span<const Texture* const> keep) {
   std::vector<const Texture*> idle;
   for (const Texture* texture : Holding()) {
-    if (texture->rereadable && !texture->file.empty() && texture->boundInRound != releaseRound) {
+    if (texture->rereadable && !texture->file.empty() && texture->boundInRound != releaseRound &&
+        std::ranges::find(keep, texture) == keep.end()) {
       idle.push_back(texture);
     }
   }

@@ -52,8 +52,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Lets the textures read from files that have not been bound since the last call give their
   /// pixels back; each reads its file again when it is next bound. What `Update` changed in one
-  /// is kept, as are textures made in memory.
-  static void ReleaseIdle();
+  /// is kept, as are textures made in memory and those in `keep`.
+  static void ReleaseIdle(std::span<const Texture* const> keep = {});
   /// How many textures hold pixels for drawing, and how many bytes those take.
   struct Held {
     int count = 0;

@@ -56,5 +56,21 @@ TEST_F(ScenePicturesTest, AScenesPicturesAreReadAheadWhenItIsAskedForAgain) {
   EXPECT_FALSE(Texture::IsReadingAhead());
 }
 
+TEST_F(ScenePicturesTest, AScenesPicturesThatAreStillHeldAreKeptForItsReturn) {
+  Scenes::Load("Hall", Scenes::Activate::Yes);
+  EXPECT_EQ(Show(red), kRedPixel);
+  ChangeTo("Game");
+  EXPECT_EQ(Show(green), kGreenPixel);
+  // Red went undrawn through the game, but the hall comes back as it goes.
+  ChangeTo("Hall");
+  EXPECT_EQ(Texture::HeldForDrawing().count, 2);
+  EXPECT_EQ(Show(red), kRedPixel);
+  // While a scene goes on, what it drew before is let go as ever.
+  ChangeTo("Hall");
+  EXPECT_EQ(Texture::HeldForDrawing().count, 1) << "green is the game's, and undrawn";
+  ChangeTo("Hall");
+  EXPECT_EQ(Texture::HeldForDrawing().count, 0);
+}
+
 }  // namespace
 }  // namespace modara
