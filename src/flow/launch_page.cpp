@@ -18,6 +18,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/layout/layout_controller.h"
+#include "engine/ui/ui_image.h"
 #include "flow/main_controller.h"
 #include "flow/procedures/procedure_preload.h"
 #include "foundation/constant.h"
@@ -66,6 +67,17 @@ void LaunchPage::Describe(Fields& fields) {
   fields.Handler("OnBtnAgeTip", &LaunchPage::OnBtnAgeTip);
   fields.Handler("BeginLoadGame", &LaunchPage::BeginLoadGame);
   fields.Handler("setUpLocalization", &LaunchPage::setUpLocalization);
+}
+
+std::vector<const Texture*> LaunchPage::FirstPictures(const SceneObject& page) {
+  std::vector<const Texture*> pictures = TexturesShownUnder(page);
+  const Ref<LaunchPage> logic = page.Get<LaunchPage>();
+  if (logic && logic->LaunchAgreementPrefab) {
+    const std::vector<const Texture*> agreement =
+        TexturesShownUnder(logic->LaunchAgreementPrefab->Object());
+    pictures.insert(pictures.end(), agreement.begin(), agreement.end());
+  }
+  return pictures;
 }
 
 void LaunchPage::OnInit(const UserData& userData) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/ui/ugui_form.h"
 
 namespace modara {
@@ -8,6 +10,7 @@ class PnlAgeTip;
 class PnlLaunchAgreement;
 class ProcedurePreload;
 class Slider;
+class Texture;
 
 /// The first screen: the agreement and the store login on a first launch, then the start of the SDK
 /// services and a bar that fills in a fixed time. Its user data is the preload procedure.
@@ -23,6 +26,10 @@ class LaunchPage : public UGuiForm {
   void OnBtnAgeTip();
   void BeginLoadGame();
   void setUpLocalization();
+
+  /// The pictures of the page's first showing, the agreement's included, as the template `page`
+  /// has them.
+  static std::vector<const Texture*> FirstPictures(const SceneObject& page);
 
  protected:
   void OnStart() override { setUpLocalization(); }

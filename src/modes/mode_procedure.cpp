@@ -48,22 +48,19 @@ void ModeProcedure::OnLeave(bool isShutdown) {
   GameEntry::Event->UnsubscribeAll(*this);
 }
 
-ProcedurePair::ProcedurePair()
-    : ModeProcedure({UIFormType::OtherGameUI, UIFormType::UIFloat}, true) {}
+ProcedurePair::ProcedurePair() : ModeProcedure({kForms.begin(), kForms.end()}, true) {}
 
 void ProcedurePair::TakeOtherGameUI(Ref<OtherGameUI> form) {
   if (PairManager::Instance) PairManager::Instance->otherGameUI = form;
 }
 
-ProcedureConnect::ProcedureConnect()
-    : ModeProcedure({UIFormType::OtherGameUI, UIFormType::UIFloat}, true) {}
+ProcedureConnect::ProcedureConnect() : ModeProcedure({kForms.begin(), kForms.end()}, true) {}
 
 void ProcedureConnect::TakeOtherGameUI(Ref<OtherGameUI> form) {
   if (ConnectManager::Instance) ConnectManager::Instance->otherGameUI = form;
 }
 
-ProcedureSortOut::ProcedureSortOut()
-    : ModeProcedure({UIFormType::OtherGameUI, UIFormType::UIFloat}, true) {}
+ProcedureSortOut::ProcedureSortOut() : ModeProcedure({kForms.begin(), kForms.end()}, true) {}
 
 void ProcedureSortOut::TakeOtherGameUI(Ref<OtherGameUI> form) {
   if (SortOutManager::Instance) SortOutManager::Instance->OtherGameUI = form;
@@ -76,12 +73,11 @@ void ProcedureSortOut::ClearRes(const EventArgs& args) {
 }
 
 ProcedureChooseClothes::ProcedureChooseClothes()
-    : ModeProcedure({UIFormType::OtherGameUI}, false) {}
+    : ModeProcedure({kForms.begin(), kForms.end()}, false) {}
 
-ProcedurePuzzle::ProcedurePuzzle()
-    : ModeProcedure({UIFormType::UIMainForm, UIFormType::UIFloat}, true) {}
+ProcedurePuzzle::ProcedurePuzzle() : ModeProcedure({kForms.begin(), kForms.end()}, true) {}
 
-ProcedureDressroom::ProcedureDressroom() : ModeProcedure({UIFormType::DressingRoomUI}, false) {}
+ProcedureDressroom::ProcedureDressroom() : ModeProcedure({kForms.begin(), kForms.end()}, false) {}
 
 void ProcedureDressroom::OnFormOpened(UIForm& form) {
   if (form.UIType() != UIFormType::DressingRoomUI || !DressRoomManager::Instance) return;

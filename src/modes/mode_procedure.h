@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "flow/procedures/procedure_base.h"
+#include "foundation/ui/ui_form_type.h"
 
 namespace modara {
 
@@ -36,6 +38,9 @@ class ModeProcedure : public ProcedureBase {
 /// The pair mini-game; its manager gets the heads-up form.
 class ProcedurePair final : public ModeProcedure {
  public:
+  /// The forms that it opens on entry, in order.
+  static constexpr std::array<int, 2> kForms = {UIFormType::OtherGameUI, UIFormType::UIFloat};
+
   ProcedurePair();
 
  protected:
@@ -45,6 +50,9 @@ class ProcedurePair final : public ModeProcedure {
 /// The connect mini-game; its manager gets the heads-up form.
 class ProcedureConnect final : public ModeProcedure {
  public:
+  /// The forms that it opens on entry, in order.
+  static constexpr std::array<int, 2> kForms = {UIFormType::OtherGameUI, UIFormType::UIFloat};
+
   ProcedureConnect();
 
  protected:
@@ -54,6 +62,9 @@ class ProcedureConnect final : public ModeProcedure {
 /// The sort-out mini-game; its manager gets the heads-up form.
 class ProcedureSortOut final : public ModeProcedure {
  public:
+  /// The forms that it opens on entry, in order.
+  static constexpr std::array<int, 2> kForms = {UIFormType::OtherGameUI, UIFormType::UIFloat};
+
   ProcedureSortOut();
 
  protected:
@@ -64,18 +75,27 @@ class ProcedureSortOut final : public ModeProcedure {
 /// Its form is not handed to anybody, since its manager never reports progress.
 class ProcedureChooseClothes final : public ModeProcedure {
  public:
+  /// The forms that it opens on entry, in order.
+  static constexpr std::array<int, 1> kForms = {UIFormType::OtherGameUI};
+
   ProcedureChooseClothes();
 };
 
 /// Opens the main form over a scene that has no level controller.
 class ProcedurePuzzle final : public ModeProcedure {
  public:
+  /// The forms that it opens on entry, in order.
+  static constexpr std::array<int, 2> kForms = {UIFormType::UIMainForm, UIFormType::UIFloat};
+
   ProcedurePuzzle();
 };
 
 /// The dressing room.
 class ProcedureDressroom final : public ModeProcedure {
  public:
+  /// The forms that it opens on entry, in order.
+  static constexpr std::array<int, 1> kForms = {UIFormType::DressingRoomUI};
+
   ProcedureDressroom();
 
  protected:

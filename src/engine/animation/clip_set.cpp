@@ -7,16 +7,17 @@
 
 namespace modara {
 
-Asset<ClipSet> ClipSet::Load(const std::string& path) {
-  auto set = std::make_shared<ClipSet>();
-  set->path = path;
-  if (Assets::Exists(path, ".glb") && !Assets::Exists(path, ".anim")) {
-    const std::string file = Assets::File(path, ".glb");
-    set->clips = ReadGltfClips(ReadFile(file), file);
-  } else {
-    set->clips = ReadJsonClips(JsonView::Load(Assets::File(path, ".anim")));
-  }
-  return set;
+Asset<ClipSet> ClipSet::Load(const std::string& path) { return ReadLater(path)()(); }
+
+Assets::Later<ClipSet> ClipSet::ReadLater(const std::string& path) {
+  const bool fromModel = Assets::Exists(path, ".glb") && !Assets::Exists(path, ".anim");
+  return [path, fromModel, file = Assets::File(path, fromModel ? ".glb" : ".anim")] {
+    auto set = std::make_shared<ClipSet>();
+    set->path = path;
+    set->clips =
+        fromModel ? ReadGltfClips(ReadFile(file), file) : ReadJsonClips(JsonView::Load(file));
+    return std::function<Asset<ClipSet>()>([set]() -> Asset<ClipSet> { return set; });
+  };
 }
 
 const Clip& ClipSet::Get(std::string_view name) const {

@@ -13,6 +13,8 @@ namespace modara {
 class ClipSet {
  public:
   static Asset<ClipSet> Load(const std::string& path);
+  /// For `Assets::ReadAhead`: all of the reading is done on the thread.
+  static Assets::Later<ClipSet> ReadLater(const std::string& path);
 
   const std::vector<Clip>& Clips() const { return clips; }
   /// Throws a `ContentError` that names the file and the clip when there is none.

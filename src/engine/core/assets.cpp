@@ -3,8 +3,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -13,7 +15,35 @@
 namespace modara {
 namespace {
 
-std::map<std::pair<std::type_index, std::string>, Asset<void>> cache;
+using Key = std::pair<std::type_index, std::string>;
+
+std::map<Key, Asset<void>> cache;
+
+/// An asset being read on a thread of its own. It is joined, not detached, so that none is still
+/// running when the engine ends.
+struct Reading {
+  explicit Reading(std::function<std::function<Asset<void>()>()> work)
+      : thread([this, work = std::move(work)] {
+          try {
+            finish = work();
+          } catch (...) {
+            error = std::current_exception();
+          }
+        }) {}
+  ~Reading() { Finish(); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  void Finish() {
+    if (thread.joinable()) thread.join();
+  }
+
+  std::function<Asset<void>()> finish;
+  std::exception_ptr error;
+  std::thread thread;
+};
+
+std::map<Key, std::unique_ptr<Reading>> reading;
 
 }  // namespace
 
@@ -72,6 +102,28 @@ void Assets::Keep(std::type_index type, const std::string& path, Asset<void> ass
   cache[{type, path}] = std::move(asset);
 }
 
-void Assets::Clear() { cache.clear(); }
+bool Assets::IsReading(std::type_index type, const std::string& path) {
+  return reading.contains({type, path});
+}
+
+void Assets::StartReading(std::type_index type, const std::string& path,
+                          std::function<std::function<Asset<void>()>()> work) {
+  reading.emplace(Key{type, path}, std::make_unique<Reading>(std::move(work)));
+}
+
+Asset<void> Assets::FinishReading(std::type_index type, const std::string& path) {
+  const auto found = reading.find({type, path});
+  if (found == reading.end()) return nullptr;
+  const std::unique_ptr<Reading> read = std::move(found->second);
+  reading.erase(found);
+  read->Finish();
+  if (read->error) std::rethrow_exception(read->error);
+  return read->finish();
+}
+
+void Assets::Clear() {
+  reading.clear();
+  cache.clear();
+}
 
 }  // namespace modara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +24,26 @@ class Assets {
   template <class T>
   static Asset<T> Load(const std::string& path) {
     if (auto cached = Cached(typeid(T), path)) return std::static_pointer_cast<const T>(cached);
-    Asset<T> loaded = T::Load(path);
+    Asset<void> read = FinishReading(typeid(T), path);
+    Asset<T> loaded = read ? std::static_pointer_cast<const T>(read) : T::Load(path);
     Keep(typeid(T), path, loaded);
     return loaded;
+  }
+
+  /// Work that a thread can do, which returns what is left for the main loop.
+  template <class T>
+  using Later = std::function<std::function<Asset<T>()>()>;
+
+  /// Starts reading the asset at `path` on a thread of its own, unless it is cached or being read,
+  /// so that its `Load` waits only for what is left of the reading, and then finishes it in the
+  /// main loop. `T::ReadLater(path)`, called here, finds the files and returns the thread's part.
+  /// A failure is thrown by that `Load`, as if it had read the asset itself.
+  template <class T>
+  static void ReadAhead(const std::string& path) {
+    if (Cached(typeid(T), path) || IsReading(typeid(T), path)) return;
+    StartReading(typeid(T), path, [work = T::ReadLater(path)]() -> std::function<Asset<void>()> {
+      return [finish = work()]() -> Asset<void> { return finish(); };
+    });
   }
 
   /// The file on disk for a path and an extension with its dot.
@@ -48,6 +66,11 @@ class Assets {
   friend class Engine;
 
   static Asset<void> Cached(std::type_index type, const std::string& path);
+  static bool IsReading(std::type_index type, const std::string& path);
+  static void StartReading(std::type_index type, const std::string& path,
+                           std::function<std::function<Asset<void>()>()> work);
+  /// Waits for the reading of that asset and finishes it; null when it isn't being read.
+  static Asset<void> FinishReading(std::type_index type, const std::string& path);
   static void Keep(std::type_index type, const std::string& path, Asset<void> asset);
   static void Clear();
 };

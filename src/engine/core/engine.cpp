@@ -1,7 +1,5 @@
 #include "engine/core/engine.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -10,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/core/assets.h"
+#include "engine/core/heap.h"
 #include "engine/core/system.h"
 #include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
@@ -23,21 +22,6 @@ namespace modara {
 namespace {
 
 Engine* current = nullptr;
-
-constexpr int kOwnPagesFrom = 1 << 20;
-
-/// Otherwise glibc gives the software renderer's scratch memory back to the kernel after every
-/// frame and faults it in again, which more than doubles the frame time. Memory that is kept is
-/// kept once: with an arena for each thread, what the decoding and drawing threads freed would be
-/// held again beside the main thread's, some 40 MB, for no gain in speed. Blocks of a megabyte or
-/// more are pictures, decoded or on the GPU, and render targets, which no frame makes anew: each
-/// has pages of its own, given back when it goes, since in the heap they would leave holes that
-/// grow it from lap to lap of the level sequence.
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
-  mallopt(M_ARENA_MAX, 1);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/render/shader_warm_up.h"
+#include "engine/render/texture.h"
 
 namespace modara {
 namespace {
@@ -175,7 +176,8 @@ void Window::Run(Engine& engine) {
       PresentFrame(native->Viewport());
       SDL_GL_SwapWindow(native->window);
       Native::FollowTextEntry();
-      warmUp.Step();
+      // Pictures read ahead are for a screen about to show, which each compile would hold up.
+      if (!Texture::IsReadingAhead()) warmUp.Step();
     }
 
     const auto period =

@@ -47,7 +47,19 @@ bool AreInOneScene(const SceneObject& a, const SceneObject& b) {
 }
 
 RenderSystem::RenderSystem() {
-  Assets::Unloaded().Listen(*this, [] { Texture::ReleaseIdle(); });
+  Assets::Unloaded().Listen(*this, [this] {
+    const std::string scene = Scenes::Active();
+    scenePictures.Remember(shownScene);
+    // What a new scene drew before is kept rather than given back and read again at once.
+    const bool sceneGoesOn = scene == std::exchange(shownScene, scene);
+    const std::vector<std::shared_ptr<const Texture>> held =
+        sceneGoesOn ? std::vector<std::shared_ptr<const Texture>>() : scenePictures.Of(scene);
+    std::vector<const Texture*> keep;
+    for (const std::shared_ptr<const Texture>& texture : held) keep.push_back(texture.get());
+    Texture::ReleaseIdle(keep);
+  });
+  Scenes::LoadAsked().Listen(*this,
+                             [this](const std::string& scene) { scenePictures.ReadAhead(scene); });
 }
 
 void RenderSystem::Run(Phase phase) {
@@ -57,6 +69,7 @@ void RenderSystem::Run(Phase phase) {
   Texture::UploadReadAhead();
   DrawScreen();
   EndFrame();
+  shownScene = Scenes::Active();
 }
 
 void RenderSystem::DrawCameras(RenderTexture& target) const {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/system.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/scene_pictures.h"
 
 namespace modara {
 
@@ -38,7 +40,8 @@ class EnabledList {
 /// Has the cameras draw the screen's picture whenever the engine wants one.
 class RenderSystem : public System {
  public:
-  /// Textures that went undrawn through a scene are let go when its assets are.
+  /// Textures that went undrawn through a scene are let go when its assets are, and those that a
+  /// scene drew are read ahead when it is asked for again.
   RenderSystem();
 
   void Run(Phase phase) override;
@@ -67,6 +70,9 @@ class RenderSystem : public System {
   int64_t drawnFrame = -1;
   /// What the hidden cameras drew last.
   std::optional<RenderTexture> hiddenPicture;
+  ScenePictures scenePictures;
+  /// The active scene at the last drawing, whose pictures those were.
+  std::string shownScene;
 };
 
 /// Copies the last drawn frame into `viewport` (from the bottom left) of the window.

@@ -198,10 +198,11 @@ size_t Texture::Bytes() const {
   return hasMipmaps ? level + level / 3 : level;
 }
 
-void Texture::ReleaseIdle() {
+void Texture::ReleaseIdle(std::span<const Texture* const> keep) {
   std::vector<const Texture*> idle;
   for (const Texture* texture : Holding()) {
-    if (texture->rereadable && !texture->file.empty() && texture->boundInRound != releaseRound) {
+    if (texture->rereadable && !texture->file.empty() && texture->boundInRound != releaseRound &&
+        std::ranges::find(keep, texture) == keep.end()) {
       idle.push_back(texture);
     }
   }
@@ -216,6 +217,18 @@ Texture::Held Texture::HeldForDrawing() {
     held.bytes += texture->Bytes();
   }
   return held;
+}
+
+std::vector<std::weak_ptr<const Texture>> Texture::BoundSinceRelease() {
+  std::vector<std::weak_ptr<const Texture>> bound;
+  for (const Texture* texture : Holding()) {
+    if (!texture->file.empty() && texture->boundInRound == releaseRound) {
+      if (std::weak_ptr<const Texture> shared = texture->weak_from_this(); !shared.expired()) {
+        bound.push_back(std::move(shared));
+      }
+    }
+  }
+  return bound;
 }
 
 Asset<Texture> Texture::Load(const std::string& path) {

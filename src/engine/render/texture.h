@@ -22,7 +22,7 @@ struct Sampling {
 /// A picture that can be drawn with. Everything but `Bind` works with no graphics context: pixels
 /// reach the GPU, and a file is decoded, only when the texture is first bound. Shaders read colours
 /// premultiplied by alpha, and (0, 0) is the top left corner.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   enum class Format { Rgba, Red };
 
@@ -52,14 +52,16 @@ class Texture {
 
   /// Lets the textures read from files that have not been bound since the last call give their
   /// pixels back; each reads its file again when it is next bound. What `Update` changed in one
-  /// is kept, as are textures made in memory.
-  static void ReleaseIdle();
+  /// is kept, as are textures made in memory and those in `keep`.
+  static void ReleaseIdle(std::span<const Texture* const> keep = {});
   /// How many textures hold pixels for drawing, and how many bytes those take.
   struct Held {
     int count = 0;
     size_t bytes = 0;
   };
   static Held HeldForDrawing();
+  /// The shared textures read from files that have been bound since the last `ReleaseIdle`.
+  static std::vector<std::weak_ptr<const Texture>> BoundSinceRelease();
 
   /// Starts reading, each on a thread of its own, the files of those of `textures` that have yet
   /// to be bound, so that their first drawing finds the pixels ready. `Bind` waits for a file that

@@ -82,8 +82,15 @@ void Scenes::Load(const std::string& path, Activate activate) {
 }
 
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(const std::string& path, Activate activate) {
-  return pendingLoads.emplace_back(
+  std::shared_ptr<const SceneLoad> load = pendingLoads.emplace_back(
       std::make_shared<SceneLoad>(SceneLoad{path, activate == Activate::Yes}));
+  LoadAsked().Emit(path);
+  return load;
+}
+
+Signal<const std::string&>& Scenes::LoadAsked() {
+  static Signal<const std::string&> signal;
+  return signal;
 }
 
 void Scenes::FinishLoads() {
@@ -127,6 +134,11 @@ void Scenes::MakePersistent(SceneObject& object) {
 }
 
 bool Scenes::IsActive(std::string_view path) { return ActiveRoot().Name() == path; }
+
+std::string Scenes::Active() {
+  const SceneObject& root = ActiveRoot();
+  return &root == &World().Child(kPersistentIndex) ? std::string() : root.Name();
+}
 
 Ref<SceneObject> Scenes::Find(std::string_view name) { return FindActiveBelow(World(), name); }
 

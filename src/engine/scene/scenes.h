@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/base/signal.h"
 
 namespace modara {
 
@@ -37,6 +38,8 @@ class Scenes {
   /// Adds a scene at the beginning of the next frame.
   static std::shared_ptr<const SceneLoad> LoadAsync(const std::string& path,
                                                     Activate activate = Activate::No);
+  /// Tells of each scene that `LoadAsync` is asked for, by its path, a frame before it is built.
+  static Signal<const std::string&>& LoadAsked();
 
   /// The scene is no longer loaded, and its objects are inactive, when this returns; they are
   /// destroyed at the end of the frame. False when it wasn't loaded.
@@ -50,6 +53,8 @@ class Scenes {
   /// unloaded, they go to the persistent one.
   static void SetActive(std::string_view path);
   static bool IsActive(std::string_view path);
+  /// The path of the active scene; empty while new objects go to the persistent one.
+  static std::string Active();
   /// Moves an object to the top of the persistent scene.
   static void MakePersistent(SceneObject& object);
 

@@ -1,5 +1,7 @@
 #include "flow/procedures/procedure_change_scene.h"
 
+#include <span>
+
 #include "flow/main_controller.h"
 #include "flow/procedures/procedure_modara.h"
 #include "foundation/constant.h"
@@ -7,6 +9,7 @@
 #include "foundation/data/rows/app_rows.h"
 #include "foundation/data/tables/tables.h"
 #include "foundation/resources/sound_extension.h"
+#include "foundation/ui/ui_extension.h"
 #include "foundation/util/event_manager.h"
 #include "framework/config/config_service.h"
 #include "framework/entities/entity_service.h"
@@ -24,16 +27,23 @@ namespace {
 struct Route {
   std::string_view sceneKey;
   void (ProcedureService::*enter)();
+  /// What the procedure opens on entry, whose pictures are read while the scene loads.
+  std::span<const int> forms;
 };
 
+template <class Procedure>
+constexpr Route RouteOf(std::string_view sceneKey) {
+  return {sceneKey, &ProcedureService::ChangeTo<Procedure>, Procedure::kForms};
+}
+
 constexpr Route kRoutes[] = {
-    {Constant::Config::SceneDress, &ProcedureService::ChangeTo<ProcedureModara>},
-    {Constant::Config::SceneSortOut, &ProcedureService::ChangeTo<ProcedureSortOut>},
-    {Constant::Config::SceneConnect, &ProcedureService::ChangeTo<ProcedureConnect>},
-    {Constant::Config::SceneChooseClothes, &ProcedureService::ChangeTo<ProcedureChooseClothes>},
-    {Constant::Config::ScenePuzzle, &ProcedureService::ChangeTo<ProcedurePuzzle>},
-    {Constant::Config::ScenePair, &ProcedureService::ChangeTo<ProcedurePair>},
-    {Constant::Config::SceneDressingRoom, &ProcedureService::ChangeTo<ProcedureDressroom>},
+    RouteOf<ProcedureModara>(Constant::Config::SceneDress),
+    RouteOf<ProcedureSortOut>(Constant::Config::SceneSortOut),
+    RouteOf<ProcedureConnect>(Constant::Config::SceneConnect),
+    RouteOf<ProcedureChooseClothes>(Constant::Config::SceneChooseClothes),
+    RouteOf<ProcedurePuzzle>(Constant::Config::ScenePuzzle),
+    RouteOf<ProcedurePair>(Constant::Config::ScenePair),
+    RouteOf<ProcedureDressroom>(Constant::Config::SceneDressingRoom),
 };
 
 const Route* RouteTo(int sceneId) {
@@ -78,6 +88,9 @@ void ProcedureChangeScene::OnEnter(ProcedureService& machine) {
   // A scene can't be loaded beside itself, so a change to the same one lets the old copy go first.
   if (std::erase(loadedSceneAssetNames, scene) > 0) GameEntry::Scene->UnloadScene(scene);
   GameEntry::Scene->LoadScene(scene, /*priority=*/0, Ref(this));
+  if (const Route* route = RouteTo(NextSceneId())) {
+    for (const int form : route->forms) UIExtension::PrepareUIFormNow(form);
+  }
 }
 
 void ProcedureChangeScene::OnSceneLoaded() {

@@ -28,11 +28,8 @@ void ProcedureLaunch::OnEnter(ProcedureService& machine) {
   InitQualitySettings();
   InitSoundSettings();
   InputManager::Init();
-  m_InitResourcesComplete = true;
-}
-
-void ProcedureLaunch::OnUpdate(float, float) {
-  if (m_InitResourcesComplete) ownerState->ChangeTo<ProcedurePreload>();
+  // Nothing here waits, and a frame waited for would be one more before the launch page shows.
+  ownerState->ChangeTo<ProcedurePreload>();
 }
 
 void ProcedureLaunch::InitLanguageSettings() {

@@ -19,8 +19,7 @@ void ProcedureModara::OnEnter(ProcedureService& machine) {
         opened.form->UIType() == UIFormType::UIMainForm)
       OnMainFormOpened();
   });
-  UIExtension::OpenUIForm(UIFormType::UIMainForm, Ref(this));
-  UIExtension::OpenUIForm(UIFormType::UIFloat, Ref(this));
+  for (const int form : kForms) UIExtension::OpenUIForm(form, Ref(this));
   TransformUtility::UGUICamera = GameEntry::UI->UICamera();
 }
 

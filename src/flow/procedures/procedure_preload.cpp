@@ -42,21 +42,37 @@ constexpr float kProgressOfAssetTable = 0.2f;
 
 void ProcedurePreload::OnEnter(ProcedureService& machine) {
   ProcedureBase::OnEnter(machine);
-  BeginCoiffelGame();
+  m_LoadedFlag.clear();
+  GameEntry::Setting->Save();
+  // The page is what the player waits for: loads finish in the order asked, one in each frame, so
+  // its texts and its template go first, and its pictures are read while the rest loads.
+  LoadDictionary();
+  OpenLaunchPage();
+  PreloadResources();
   PrefabPoolManager::Instance->Init();
   ListenToLoads();
-  GameEntry::UI->OpenUIForm(AssetUtility::GetUIPrefab("UILaunchPage#10003"), "Loading-0",
-                            Constant::AssetPriority::UIFormAsset, /*pauseCoveredUIForm=*/false,
-                            Ref(this), UIFormType::LaunchUI);
   m_process = 0;
   AdManager::Instance().Init();
   GameEntry::Base->SetFrameRate(kFrameRate);
 }
 
-void ProcedurePreload::BeginCoiffelGame() {
-  m_LoadedFlag.clear();
-  GameEntry::Setting->Save();
-  PreloadResources();
+void ProcedurePreload::LoadDictionary() {
+  LocalizationService& localization = *GameEntry::Localization;
+  const std::string dictionary =
+      LocalizationExtension::DictionaryName(localization.CurrentLanguage());
+  m_LoadedFlag["Dictionary." + dictionary] = false;
+  LocalizationExtension::LoadDictionary(localization, dictionary, /*fromBytes=*/false, Ref(this));
+  AddProgress(kProgressPerRequest);
+}
+
+void ProcedurePreload::OpenLaunchPage() {
+  const std::string page = AssetUtility::GetUIPrefab("UILaunchPage#10003");
+  // Loaded now, it is also what the form's own load finds.
+  if (const Ref<SceneObject> original = GameEntry::Resource->LoadAssetSync<SceneObject>(page)) {
+    Texture::ReadAhead(LaunchPage::FirstPictures(*original));
+  }
+  GameEntry::UI->OpenUIForm(page, "Loading-0", Constant::AssetPriority::UIFormAsset,
+                            /*pauseCoveredUIForm=*/false, Ref(this), UIFormType::LaunchUI);
 }
 
 void ProcedurePreload::PreloadResources() {
@@ -71,13 +87,6 @@ void ProcedurePreload::PreloadResources() {
     DataTableExtension::LoadDataTable(*GameEntry::DataTable, table.name, /*fromBytes=*/true, self);
     AddProgress(kProgressPerRequest);
   }
-
-  LocalizationService& localization = *GameEntry::Localization;
-  const std::string dictionary =
-      LocalizationExtension::DictionaryName(localization.CurrentLanguage());
-  m_LoadedFlag["Dictionary." + dictionary] = false;
-  LocalizationExtension::LoadDictionary(localization, dictionary, /*fromBytes=*/false, self);
-  AddProgress(kProgressPerRequest);
 
   LoadAssetTable("AssetTable");
 }

@@ -24,7 +24,8 @@ class ProcedurePreload : public ProcedureBase {
   void OnLeave(bool isShutdown) override;
 
  private:
-  void BeginCoiffelGame();
+  void LoadDictionary();
+  void OpenLaunchPage();
   void PreloadResources();
   void LoadAssetTable(const std::string& tableName);
   void ListenToLoads();

@@ -79,6 +79,14 @@ void UIExtension::PrepareUIForm(int formId) {
                                  {.priority = Constant::AssetPriority::UIFormAsset});
 }
 
+void UIExtension::PrepareUIFormNow(int formId) {
+  const auto path = AssetNameOf(formId);
+  if (!path) return;
+  if (const Ref<SceneObject> root = GameEntry::Resource->LoadAssetSync<SceneObject>(*path)) {
+    Texture::ReadAhead(TexturesShownUnder(*root));
+  }
+}
+
 bool UIExtension::HasUIForm(int uiFormId, std::string_view uiGroupName) {
   return static_cast<bool>(FindLogic(uiFormId, uiGroupName));
 }

@@ -33,6 +33,9 @@ class UIExtension {
   /// Loads the template of a form that is sure to open soon, and reads its pictures ahead, so
   /// that its first frame needn't wait for them. A form with no row or no asset is left alone.
   static void PrepareUIForm(int formId);
+  /// The same at once: the template is loaded in this call, where it isn't already, rather than
+  /// after the loads queued before it, which suits a frame that does little else.
+  static void PrepareUIFormNow(int formId);
 
   /// The open form of that id, in the named group or in any; null when it is no `Form`.
   template <class Form = UGuiForm>

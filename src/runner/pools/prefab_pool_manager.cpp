@@ -3,10 +3,13 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/animation/clip_set.h"
 #include "engine/base/error.h"
 #include "engine/base/guard.h"
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
+#include "engine/core/assets.h"
+#include "engine/render/model/model.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
 
@@ -28,7 +31,11 @@ int AssetIdOf(std::string_view path) {
 
 int PrefabPoolManager::HashKeyIndex = std::numeric_limits<int>::min();
 
-void PrefabPoolManager::Describe(Fields& fields) { fields.Required("pools", counts); }
+void PrefabPoolManager::Describe(Fields& fields) {
+  fields.Required("pools", counts);
+  fields.Optional("models", models);
+  fields.Optional("clips", clips);
+}
 
 void PrefabPoolManager::OnCreate() {
   Instance = this;
@@ -65,6 +72,8 @@ void PrefabPoolManager::Init() {
     if (Pools.emplace(PoolKeys[i], PoolValues[i]).second)
       PoolInfoDictionary[PoolKeys[i]] = PoolInfo[i];
   }
+  for (const std::string& path : models) Assets::ReadAhead<Model>(path);
+  for (const std::string& path : clips) Assets::ReadAhead<ClipSet>(path);
   StopRoutines();
   StartRoutine(FillGradually());
 }

@@ -16,11 +16,13 @@ class PrefabPoolManager : public Component {
   static inline Ref<PrefabPoolManager> Instance;
 
   /// The field "pools" maps the beginning of an asset path to a number of copies. Every template
-  /// with an id whose path begins so gets a pool; where several match, the longest counts.
+  /// with an id whose path begins so gets a pool; where several match, the longest counts. The
+  /// fields "models" and "clips" name the largest files that the templates are made of.
   void Describe(Fields& fields) override;
 
   /// Sets the configured pools up. They fill over the next two seconds, so that the launch page
-  /// needn't wait for them; one that is asked for sooner fills at once.
+  /// needn't wait for them; one that is asked for sooner fills at once. The models and clips are
+  /// read meanwhile on threads of their own, so that no frame of the launch page parses them.
   void Init();
   bool IsFilled() const { return unfilled.empty(); }
 
@@ -60,6 +62,8 @@ class PrefabPoolManager : public Component {
   static int HashKeyIndex;
 
   std::map<std::string, int> counts;
+  std::vector<std::string> models;
+  std::vector<std::string> clips;
   std::vector<int> PoolKeys;
   std::vector<std::shared_ptr<PrefabPool>> PoolValues;
   std::vector<std::string> PoolInfo;

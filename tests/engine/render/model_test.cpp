@@ -104,6 +104,21 @@ TEST_F(ModelTest, AFieldNamesOneMeshOfAModelThatStaysShared) {
   EXPECT_THAT(ErrorOf([&] { meshOf("Doll:Arm"); }), HasSubstr("no mesh 'Arm'"));
 }
 
+TEST_F(ModelTest, AModelReadAheadIsTheOneThatItsFirstUseWaitsFor) {
+  WriteModel(gltf);
+  Assets::ReadAhead<Model>("Doll");
+  // Used at once, most likely while the thread still reads it.
+  SceneObject& doll = Build(R"({"base": "Doll"})");
+  EXPECT_EQ(PixelAt(-1.5f, 0.5f), kRedPixel);
+  EXPECT_TRUE(doll.Find("Skin")->Get<MeshVisual>()->SharedMesh()->IsSkinned());
+  const Asset<Model> model = Assets::Load<Model>("Doll");
+  Assets::ReadAhead<Model>("Doll");
+  EXPECT_EQ(Assets::Load<Model>("Doll"), model);
+  // A reading that nobody waits for ends with the engine.
+  WriteAsset("Spare.glb", "no model");
+  Assets::ReadAhead<Model>("Spare");
+}
+
 TEST_F(ModelTest, BrokenFilesAreRefusedByName) {
   const std::pair<std::string, Json> faults[] = {
       {"/accessors/0/count", 900},
@@ -118,6 +133,9 @@ TEST_F(ModelTest, BrokenFilesAreRefusedByName) {
     broken[Json::json_pointer(place)] = value;
     WriteModel(broken);
     EXPECT_THAT(ErrorOf([] { Model::Load("Doll"); }), HasSubstr("Doll.glb: ")) << place;
+    // The same from a thread, whichever part of the reading fails.
+    Assets::ReadAhead<Model>("Doll");
+    EXPECT_THAT(ErrorOf([] { Assets::Load<Model>("Doll"); }), HasSubstr("Doll.glb: ")) << place;
   }
   WriteAsset("Doll.glb", "no model");
   EXPECT_THAT(ErrorOf([] { Model::Load("Doll"); }), HasSubstr("Doll.glb: "));

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <map>
+
 #include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/unicode.h"
@@ -92,6 +94,30 @@ TEST(GlyphAtlasTest, AFullAtlasGivesWayToANewOne) {
     const TextBlock block = Shape(EncodeUtf8(text)).Break(1e6);
     const GlyphAtlas& atlas = GlyphAtlas::Holding(block.glyphs);
     for (const PlacedGlyph& glyph : block.glyphs) ASSERT_TRUE(atlas.Find(glyph));
+  }
+}
+
+TEST(GlyphAtlasTest, GlyphsAddedTogetherEachGetTheirOwnField) {
+  // Enough new glyphs to be made side by side, some of them more than once, and a space.
+  const TextBlock block = Shape("Sphinx of black quartz, judge my vow 0123456789").Break(1e6);
+  const GlyphAtlas& atlas = GlyphAtlas::Holding(block.glyphs);
+  std::map<std::pair<const FontFace*, std::uint32_t>, Rect> places;
+  for (const PlacedGlyph& glyph : block.glyphs) {
+    const DistanceField field =
+        DistanceField::Of(glyph.face->Outline(glyph.id), glyph.face->Emboldening());
+    const GlyphAtlas::Entry* entry = atlas.Find(glyph);
+    if (field.texels.empty()) {
+      EXPECT_FALSE(entry);
+      continue;
+    }
+    ASSERT_TRUE(entry);
+    const Vec2 size = Vec2(field.width, field.height) / DistanceField::kTexelsPerEm;
+    EXPECT_EQ(entry->area, Rect::FromCorners(field.corner, field.corner + size));
+    EXPECT_EQ(places.emplace(std::pair(glyph.face, glyph.id), entry->uv).first->second, entry->uv);
+    for (const auto& place : places) {
+      const bool same = place.second == entry->uv;
+      EXPECT_TRUE(same || place.second.Intersection(entry->uv).IsEmpty());
+    }
   }
 }
 

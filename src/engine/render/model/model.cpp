@@ -25,9 +25,27 @@ JsonView ExtrasOf(const std::string& text, const std::string& owner) {
   return text.empty() ? JsonView() : JsonView::Parse(text, owner);
 }
 
+/// The part of reading a model that needs nothing of the main loop: the file parsed, and its
+/// meshes made, by mesh and skin.
+struct ParsedModel {
+  explicit ParsedModel(const std::string& bytes) : gltf(ParseGltf(bytes)) {
+    for (const tinygltf::Node& node : gltf.nodes) {
+      if (node.mesh < 0) continue;
+      std::shared_ptr<Mesh>& shared = meshes[{node.mesh, node.skin}];
+      const tinygltf::Skin* skin = node.skin >= 0 ? &gltf.skins.at(node.skin) : nullptr;
+      if (!shared)
+        shared = std::make_shared<Mesh>(ReadGltfMesh(gltf, gltf.meshes.at(node.mesh), skin));
+    }
+  }
+
+  tinygltf::Model gltf;
+  std::map<std::pair<int, int>, std::shared_ptr<Mesh>> meshes;
+};
+
+/// The rest, which may load materials and textures.
 class ModelReader {
  public:
-  explicit ModelReader(const std::string& bytes) : gltf(ParseGltf(bytes)) {
+  explicit ModelReader(const ParsedModel& parsed) : gltf(parsed.gltf), meshes(parsed.meshes) {
     for (const tinygltf::Material& source : gltf.materials) {
       Material& material = *materials.emplace_back(std::make_shared<Material>());
       material.color =
@@ -73,38 +91,47 @@ class ModelReader {
 
   void ReadMesh(const tinygltf::Node& source, Model::Node& node) {
     const tinygltf::Mesh& mesh = gltf.meshes.at(source.mesh);
-    const tinygltf::Skin* skin = source.skin >= 0 ? &gltf.skins.at(source.skin) : nullptr;
-    std::shared_ptr<Mesh>& shared = meshes[{source.mesh, source.skin}];
-    if (!shared) shared = std::make_shared<Mesh>(ReadGltfMesh(gltf, mesh, skin));
-    node.mesh = shared;
+    node.mesh = meshes.at({source.mesh, source.skin});
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
       node.materials.push_back(primitive.material >= 0 ? materials.at(primitive.material) : plain);
     }
-    if (skin == nullptr) return;
-    node.joints = skin->joints;
+    if (source.skin < 0) return;
+    node.joints = gltf.skins.at(source.skin).joints;
     for (size_t joint : node.joints) {
       if (joint >= gltf.nodes.size()) throw Error("a skin uses the missing node {}", joint);
     }
   }
 
-  tinygltf::Model gltf;
+  const tinygltf::Model& gltf;
+  const std::map<std::pair<int, int>, std::shared_ptr<Mesh>>& meshes;
   std::vector<std::shared_ptr<Material>> materials;
   std::shared_ptr<Material> plain = std::make_shared<Material>();
-  std::map<std::pair<int, int>, std::shared_ptr<Mesh>> meshes;
 };
 
-}  // namespace
-
-Asset<Model> Model::Load(const std::string& path) {
-  const std::string file = Assets::File(path, kExtension);
-  const std::string bytes = ReadFile(file);
+/// Runs a step of the reading, with its failures naming the file.
+template <class Step>
+auto NamingFile(const std::string& file, Step step) {
   try {
-    return std::make_shared<Model>(ModelReader(bytes).Read());
+    return step();
   } catch (const Error& error) {
     throw ContentError("{}: {}", file, error.what());
   } catch (const std::out_of_range&) {
     throw ContentError("{}: it refers to a node, mesh or buffer that it lacks", file);
   }
+}
+
+}  // namespace
+
+Asset<Model> Model::Load(const std::string& path) { return ReadLater(path)()(); }
+
+Assets::Later<Model> Model::ReadLater(const std::string& path) {
+  return [file = Assets::File(path, kExtension)] {
+    const std::string bytes = ReadFile(file);
+    const auto parsed = NamingFile(file, [&] { return std::make_shared<ParsedModel>(bytes); });
+    return std::function<Asset<Model>()>([file, parsed]() -> Asset<Model> {
+      return NamingFile(file, [&] { return std::make_shared<Model>(ModelReader(*parsed).Read()); });
+    });
+  };
 }
 
 const Model::Node& Model::MeshNode(const std::string& numberOrName) const {

@@ -34,6 +34,9 @@ struct Model {
   static constexpr const char* kExtension = ".glb";
   /// Throws a `ContentError` that names the file.
   static Asset<Model> Load(const std::string& path);
+  /// For `Assets::ReadAhead`: the file is parsed and the meshes are made on the thread, the
+  /// materials (which may load textures) in the main loop.
+  static Assets::Later<Model> ReadLater(const std::string& path);
 
   /// The node with a mesh that has that number or name, or the first one for an empty text. Throws
   /// a `ContentError` when there is none.

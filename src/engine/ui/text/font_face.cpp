@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
 
 namespace modara {
@@ -33,17 +34,42 @@ struct FontFile {
   int cssWeight = 0;
 };
 
+/// What fontconfig knows of the installed fonts, read once, maybe on a thread of its own. Only the
+/// main thread asks for it.
+class InstalledFonts {
+ public:
+  static InstalledFonts& Get() {
+    static InstalledFonts fonts;
+    return fonts;
+  }
+
+  ~InstalledFonts() { Config(); }
+  InstalledFonts(const InstalledFonts&) = delete;
+  InstalledFonts& operator=(const InstalledFonts&) = delete;
+
+  FcConfig* Config() {
+    if (reading.valid()) config.reset(reading.get());
+    return config.get();
+  }
+
+ private:
+  InstalledFonts() : reading(std::async(std::launch::async, FcInitLoadConfigAndFonts)) {}
+
+  std::future<FcConfig*> reading;
+  Handle<FcConfig, FcConfigDestroy> config;
+};
+
 /// Lists the family's files rather than asking for a match, which would answer a missing family
 /// with some other one.
 std::optional<FontFile> FindFile(const std::string& family, int cssWeight) {
-  static const Handle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+  FcConfig* const config = InstalledFonts::Get().Config();
   const Handle<FcPattern, FcPatternDestroy> pattern(
       FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_SLANT, FcTypeInteger,
                      FC_SLANT_ROMAN, FC_WIDTH, FcTypeInteger, FC_WIDTH_NORMAL, nullptr));
   const Handle<FcObjectSet, FcObjectSetDestroy> wanted(
       FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, nullptr));
   const Handle<FcFontSet, FcFontSetDestroy> members(
-      FcFontList(config.get(), pattern.get(), wanted.get()));
+      FcFontList(config, pattern.get(), wanted.get()));
   std::optional<FontFile> best;
   for (int i = 0; members && i < members->nfont; ++i) {
     FcChar8* path = nullptr;
@@ -120,6 +146,8 @@ FontFace::FontFace(std::unique_ptr<Handles> handles, float emboldening)
     : handles(std::move(handles)), emboldening(emboldening) {}
 
 FontFace::~FontFace() = default;
+
+void FontFace::ListFontsAhead() { InstalledFonts::Get(); }
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& family, int cssWeight) {
   const std::optional<FontFile> file = FindFile(family, cssWeight);

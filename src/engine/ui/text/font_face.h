@@ -27,6 +27,9 @@ class FontFace {
   /// Opens the member of `family` nearest to a CSS weight (400 regular, 900 black). Null when the
   /// family is not installed.
   static std::unique_ptr<FontFace> Open(const std::string& family, int cssWeight);
+  /// Starts reading the list of installed fonts on a thread of its own, which the first `Open`
+  /// would otherwise do, for some 10 ms. Optional, and only the first call counts.
+  static void ListFontsAhead();
   ~FontFace();
 
   bool Has(char32_t character) const;

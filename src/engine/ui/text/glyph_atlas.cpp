@@ -1,6 +1,8 @@
 #include "engine/ui/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/ui/text/distance_field.h"
@@ -11,6 +13,29 @@ namespace {
 /// In ems from the baseline.
 constexpr float kUnderlineTop = -0.24f;
 constexpr float kUnderlineBottom = -0.33f;
+
+/// Fewer than this many glyphs are not worth a thread.
+constexpr std::size_t kGlyphsPerThread = 4;
+constexpr std::size_t kMostThreads = 8;
+
+/// The fields of the outlines, in their order. A field takes a fraction of a millisecond, and a
+/// page's first labels ask for some hundred of them, so they are made side by side.
+std::vector<DistanceField> FieldsOf(const std::vector<GlyphOutline>& outlines,
+                                    const std::vector<float>& growths) {
+  std::vector<DistanceField> fields(outlines.size());
+  const auto make = [&](std::size_t first, std::size_t step) {
+    for (std::size_t i = first; i < outlines.size(); i += step) {
+      fields[i] = DistanceField::Of(outlines[i], growths[i]);
+    }
+  };
+  const std::size_t threads = std::min(outlines.size() / kGlyphsPerThread, kMostThreads);
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(make, i, threads);
+    make(0, std::max<std::size_t>(threads, 1));
+  }
+  return fields;
+}
 
 }  // namespace
 
@@ -37,12 +62,22 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const PlacedGlyph& glyph) const {
 }
 
 bool GlyphAtlas::AddAll(std::span<const PlacedGlyph> glyphs) {
+  // A face reads its outlines on one thread at a time.
+  std::vector<std::pair<const FontFace*, std::uint32_t>> fresh;
+  std::vector<GlyphOutline> outlines;
+  std::vector<float> growths;
   for (const PlacedGlyph& glyph : glyphs) {
-    if (!glyph.face || entries.contains({glyph.face, glyph.id})) continue;
-    const std::optional<Entry> entry =
-        Add(DistanceField::Of(glyph.face->Outline(glyph.id), glyph.face->Emboldening()));
+    const std::pair key(glyph.face, glyph.id);
+    if (!glyph.face || entries.contains(key) || std::ranges::count(fresh, key) > 0) continue;
+    fresh.push_back(key);
+    outlines.push_back(glyph.face->Outline(glyph.id));
+    growths.push_back(glyph.face->Emboldening());
+  }
+  const std::vector<DistanceField> fields = FieldsOf(outlines, growths);
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    const std::optional<Entry> entry = Add(fields[i]);
     if (!entry) return false;
-    entries.emplace(std::pair(glyph.face, glyph.id), *entry);
+    entries.emplace(fresh[i], *entry);
   }
   return true;
 }
