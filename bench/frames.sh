@@ -3,10 +3,10 @@
 # sequence, at 540x1170 with software rendering: `playtest bench` at the default quality and at
 # quality 0, from the level's start on through its end, its screens and the next level. FLOOR is
 # a built reference program that prints "floor_ms N"; it runs just before, so that both are read in
-# the same minute. Build first.
+# the same minute. Build first; PLAYTEST may name another build's binary, as in transitions.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-playtest=$root/build/bin/playtest
+playtest=${PLAYTEST:-$root/build/bin/playtest}
 seconds=${1:-40}
 floor=${2:-}
 busiest=30
