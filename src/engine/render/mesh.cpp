@@ -80,22 +80,21 @@ GeometryBuffer& Mesh::Geometry() const {
     detailsAsked = true;
     detailsLater = MeshDetailsLater::Start(*this);
   }
-  if (detailsLater && detailsLater->IsDone()) {
-    details = std::move(detailsLater->details);
-    detailIndices = std::move(detailsLater->indices);
-    detailsLater.reset();
-    uploaded = false;
-  }
   if (!uploaded) {
     geometry.SetVertices(data.vertices.data(), data.vertices.size());
-    if (detailIndices.empty()) {
-      geometry.SetIndices(data.indices);
-    } else {
-      std::vector<uint32_t> all = data.indices;
-      all.insert(all.end(), detailIndices.begin(), detailIndices.end());
-      geometry.SetIndices(all);
-    }
     uploaded = true;
+  }
+  if (!indicesUploaded) {
+    geometry.SetIndices(data.indices);
+    indicesUploaded = true;
+  }
+  if (detailsLater && detailsLater->IsDone()) {
+    // The copies live on the GPU alone; outlines are made from the mesh itself.
+    std::vector<uint32_t> all = data.indices;
+    all.insert(all.end(), detailsLater->indices.begin(), detailsLater->indices.end());
+    geometry.SetIndices(all);
+    details = std::move(detailsLater->details);
+    detailsLater.reset();
   }
   return geometry;
 }

@@ -83,10 +83,9 @@ class Mesh {
   bool IsFaded() const { return faded; }
 
   /// Coarser copies of its triangles, finest first. They are made after the first call of
-  /// `Geometry`, on a thread of their own, and are none for a mesh of few triangles.
+  /// `Geometry`, on a thread of their own, and are none for a mesh of few triangles. Their
+  /// indices are on the GPU alone, after the mesh's own in `Geometry`.
   std::span<const MeshDetail> Details() const { return details; }
-  /// What the copies' parts count from; in `Geometry()` they follow the mesh's own indices.
-  std::span<const uint32_t> DetailIndices() const { return detailIndices; }
 
   /// The mesh's vertices, and its indices followed by those of its copies.
   GeometryBuffer& Geometry() const;
@@ -98,9 +97,9 @@ class Mesh {
   bool faded = false;
   mutable GeometryBuffer geometry = MeshVertex::NewBuffer();
   mutable bool uploaded = false;
+  mutable bool indicesUploaded = false;
   mutable bool detailsAsked = false;
   mutable std::shared_ptr<MeshDetailsLater> detailsLater;
-  mutable std::vector<uint32_t> detailIndices;
   mutable std::vector<MeshDetail> details;
 };
 

@@ -14,7 +14,7 @@ namespace modara {
 namespace {
 
 /// The errors of the copies that may be made, as shares of the longest side of the mesh's box.
-constexpr std::array<float, 5> kErrors = {1 / 512.0f, 1 / 256.0f, 1 / 128.0f, 1 / 64.0f, 1 / 32.0f};
+constexpr std::array<float, 3> kErrors = {1 / 256.0f, 1 / 64.0f, 1 / 16.0f};
 /// A mesh with fewer triangles is cheap enough as it is.
 constexpr size_t kFewestTriangles = 200;
 /// A copy is kept only if it has at most this share of the triangles of the finer one before it.

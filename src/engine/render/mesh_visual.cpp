@@ -159,21 +159,19 @@ void MeshVisual::AddPosed(DrawQueue& queue) {
 
 void MeshVisual::AddParts(DrawQueue& queue, const Placement& placement) const {
   const MeshData& data = mesh->Data();
-  const std::vector<MeshPart>& parts = placement.detail ? placement.detail->parts : data.parts;
-  const std::span<const uint32_t> indices =
-      placement.detail ? mesh->DetailIndices() : std::span<const uint32_t>(data.indices);
   // In the geometry buffer the copies' indices follow the mesh's own.
   const size_t firstIndex = placement.detail ? data.indices.size() : 0;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const MeshPart& part = parts[i];
+  for (size_t i = 0; i < data.parts.size(); ++i) {
+    const MeshPart& part = data.parts[i];
+    const MeshPart& drawn = placement.detail ? placement.detail->parts[i] : part;
     const Material* material = materials[std::min(i, materials.size() - 1)].get();
-    if (material == nullptr || part.indexCount == 0) continue;
-    queue.AddMesh({&placement.geometry, firstIndex + part.firstIndex, part.indexCount, material,
+    if (material == nullptr || drawn.indexCount == 0) continue;
+    queue.AddMesh({&placement.geometry, firstIndex + drawn.firstIndex, drawn.indexCount, material,
                    placement.toWorld, mesh->IsFaded()},
                   SortingOrder(), placement.center, placement.radius);
     if (material->outline > 0 && material->blend == Blend::Opaque && !mesh->IsFaded() &&
         Quality::DrawsOutlines()) {
-      queue.Outlines().Add(queue.View(), placement.vertices, indices, part, *material,
+      queue.Outlines().Add(queue.View(), placement.vertices, data.indices, part, *material,
                            placement.toWorld, queue.View().DepthOf(placement.center));
     }
   }
