@@ -32,8 +32,6 @@
 namespace modara {
 namespace {
 
-constexpr int kTrashFirst = 26001;
-constexpr int kTrashCount = 3;
 constexpr int kDiamondGroupFirst = 22001;
 constexpr int kDiamondGroupCount = 5;
 
