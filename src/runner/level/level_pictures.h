@@ -15,7 +15,7 @@ std::vector<const Texture*> LevelPictures();
 /// Starts reading `LevelPictures` on threads of their own. The frame that builds a level also draws
 /// it first, and would otherwise wait there for every picture that the runner has not shown
 /// before; a scene change into the runner calls this as it begins, so that the frames of the
-/// change read them and send them to the GPU.
+/// change read them and send them to the GPU, and a level switch in the runner a frame ahead.
 void ReadLevelPicturesAhead();
 
 }  // namespace modara
