@@ -71,10 +71,30 @@ void Mesh::SetColors(std::span<const Color> colors) {
   uploaded = false;
 }
 
+Mesh::~Mesh() {
+  if (detailsLater) detailsLater->Cancel();
+}
+
 GeometryBuffer& Mesh::Geometry() const {
+  if (!detailsAsked) {
+    detailsAsked = true;
+    detailsLater = MeshDetailsLater::Start(*this);
+  }
+  if (detailsLater && detailsLater->IsDone()) {
+    details = std::move(detailsLater->details);
+    detailIndices = std::move(detailsLater->indices);
+    detailsLater.reset();
+    uploaded = false;
+  }
   if (!uploaded) {
     geometry.SetVertices(data.vertices.data(), data.vertices.size());
-    geometry.SetIndices(data.indices);
+    if (detailIndices.empty()) {
+      geometry.SetIndices(data.indices);
+    } else {
+      std::vector<uint32_t> all = data.indices;
+      all.insert(all.end(), detailIndices.begin(), detailIndices.end());
+      geometry.SetIndices(all);
+    }
     uploaded = true;
   }
   return geometry;

@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/render/color32.h"
 #include "engine/render/gpu/geometry_buffer.h"
+#include "engine/render/mesh_detail.h"
 
 namespace modara {
 
@@ -64,6 +65,9 @@ class Mesh {
  public:
   /// Throws when an index, a part or a joint is out of range.
   explicit Mesh(MeshData data);
+  ~Mesh();
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
 
   const MeshData& Data() const { return data; }
   const Bounds& LocalBounds() const { return bounds; }
@@ -78,6 +82,13 @@ class Mesh {
   void SetColors(std::span<const Color> colors);
   bool IsFaded() const { return faded; }
 
+  /// Coarser copies of its triangles, finest first. They are made after the first call of
+  /// `Geometry`, on a thread of their own, and are none for a mesh of few triangles.
+  std::span<const MeshDetail> Details() const { return details; }
+  /// What the copies' parts count from; in `Geometry()` they follow the mesh's own indices.
+  std::span<const uint32_t> DetailIndices() const { return detailIndices; }
+
+  /// The mesh's vertices, and its indices followed by those of its copies.
   GeometryBuffer& Geometry() const;
 
  private:
@@ -87,6 +98,10 @@ class Mesh {
   bool faded = false;
   mutable GeometryBuffer geometry = MeshVertex::NewBuffer();
   mutable bool uploaded = false;
+  mutable bool detailsAsked = false;
+  mutable std::shared_ptr<MeshDetailsLater> detailsLater;
+  mutable std::vector<uint32_t> detailIndices;
+  mutable std::vector<MeshDetail> details;
 };
 
 }  // namespace modara

@@ -21,6 +21,21 @@ bool IsWorthDrawing(const View& view, Vec3 center, const Mat3& halfEdges, float 
 
 Mat3 Diagonal(Vec3 v) { return {v.x, 0, 0, 0, v.y, 0, 0, 0, v.z}; }
 
+/// A coarser copy of a mesh is drawn while it strays from the mesh by no more than this on
+/// screen, and by more as fog hides it.
+constexpr float kPixelsAstray = 1;
+
+const MeshDetail* DetailToDraw(const Mesh& mesh, const DrawQueue& queue, const Mat4& toWorld,
+                               Vec3 center) {
+  if (mesh.Details().empty()) return nullptr;
+  const View& view = queue.View();
+  const float stretch = std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])),
+                                  glm::length(Vec3(toWorld[2]))});
+  const float pixelSize = view.PixelSizeAt(std::max(view.DepthOf(center), view.lens.nearClip));
+  const float clearness = std::max(1 - queue.FogAt(center), 0.1f);
+  return CoarsestDetail(mesh.Details(), stretch / pixelSize, kPixelsAstray / clearness);
+}
+
 }  // namespace
 
 void MeshVisual::Describe(Fields& fields) {
@@ -121,7 +136,8 @@ void MeshVisual::AddRigid(DrawQueue& queue) {
   const float radius = glm::length(halfEdges * Vec3(1));
   if (drawDistance > 0 && queue.View().DepthOf(center) > drawDistance) return;
   if (!IsWorthDrawing(queue.View(), center, halfEdges, radius)) return;
-  AddParts(queue, {mesh->Geometry(), mesh->Data().vertices, toWorld, center, radius});
+  AddParts(queue, {mesh->Geometry(), mesh->Data().vertices, toWorld, center, radius,
+                   DetailToDraw(*mesh, queue, toWorld, center)});
 }
 
 void MeshVisual::AddPosed(DrawQueue& queue) {
@@ -143,16 +159,21 @@ void MeshVisual::AddPosed(DrawQueue& queue) {
 
 void MeshVisual::AddParts(DrawQueue& queue, const Placement& placement) const {
   const MeshData& data = mesh->Data();
-  for (size_t i = 0; i < data.parts.size(); ++i) {
-    const MeshPart& part = data.parts[i];
+  const std::vector<MeshPart>& parts = placement.detail ? placement.detail->parts : data.parts;
+  const std::span<const uint32_t> indices =
+      placement.detail ? mesh->DetailIndices() : std::span<const uint32_t>(data.indices);
+  // In the geometry buffer the copies' indices follow the mesh's own.
+  const size_t firstIndex = placement.detail ? data.indices.size() : 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const MeshPart& part = parts[i];
     const Material* material = materials[std::min(i, materials.size() - 1)].get();
     if (material == nullptr || part.indexCount == 0) continue;
-    queue.AddMesh({&placement.geometry, part.firstIndex, part.indexCount, material,
+    queue.AddMesh({&placement.geometry, firstIndex + part.firstIndex, part.indexCount, material,
                    placement.toWorld, mesh->IsFaded()},
                   SortingOrder(), placement.center, placement.radius);
     if (material->outline > 0 && material->blend == Blend::Opaque && !mesh->IsFaded() &&
         Quality::DrawsOutlines()) {
-      queue.Outlines().Add(queue.View(), placement.vertices, data.indices, part, *material,
+      queue.Outlines().Add(queue.View(), placement.vertices, indices, part, *material,
                            placement.toWorld, queue.View().DepthOf(placement.center));
     }
   }

@@ -50,6 +50,8 @@ class MeshVisual : public Visual {
     const Mat4& toWorld;
     Vec3 center;
     float radius;
+    /// The coarser copy of the mesh to draw, if any.
+    const MeshDetail* detail = nullptr;
   };
 
   void ReadMesh(const JsonView& reference);
