@@ -177,4 +177,14 @@ void MeshVisual::AddParts(DrawQueue& queue, const Placement& placement) const {
   }
 }
 
+std::vector<const Texture*> TexturesDrawnUnder(const SceneObject& root) {
+  std::vector<const Texture*> textures;
+  for (const Ref<MeshVisual>& visual : root.GetAllInChildren<MeshVisual>(Inactive::Include)) {
+    for (const Asset<Material>& material : visual->Materials()) {
+      if (material && material->texture) textures.push_back(material->texture.get());
+    }
+  }
+  return textures;
+}
+
 }  // namespace modara

@@ -69,4 +69,8 @@ class MeshVisual : public Visual {
   std::unique_ptr<GeometryBuffer> posedGeometry;
 };
 
+/// The pictures that the mesh visuals on and below `root` draw with, those of inactive objects
+/// included, so that a copy that is yet to show can have them read ahead.
+std::vector<const Texture*> TexturesDrawnUnder(const SceneObject& root);
+
 }  // namespace modara

@@ -8,6 +8,8 @@
 #include "engine/render/passes/sky_pass.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "engine/ui/drawing/ui_batcher.h"
+#include "engine/ui/drawing/ui_mesh.h"
 
 namespace modara {
 namespace {
@@ -35,14 +37,62 @@ constexpr Look kLooks[] = {
     {Shading::Unlit, Blend::Alpha, Pattern::Repeated, TextureMode::Multiply},
 };
 
+/// The UI's shaders, as its canvases draw them: on the screen, or into the world.
+struct UiLook {
+  UiShading shading;
+  bool shaped = false;
+  DepthUse depth = DepthUse::None;
+};
+
+constexpr UiLook kUiLooks[] = {
+    {UiShading::Solid},
+    {UiShading::Solid, true},
+    {UiShading::Picture},
+    {UiShading::Picture, true},
+    {UiShading::Gray},
+    {UiShading::Gray, true},
+    {UiShading::Glyphs},
+    {UiShading::Glyphs, true},
+    {UiShading::Solid, false, DepthUse::Test},
+    {UiShading::Picture, false, DepthUse::Test},
+    {UiShading::Glyphs, false, DepthUse::Test},
+};
+
 constexpr int kSide = 8;
+constexpr Rect kWhole{0, 0, 1, 1};
+/// The sprites' atlases are seldom a power of two wide or high, which a software renderer compiles
+/// for apart from the textures of models.
+constexpr int kAtlasSide = 6;
+
+void DrawUi(const UiLook& look) {
+  UiMesh mesh{.shading = look.shading};
+  if (look.shading != UiShading::Solid) {
+    mesh.texture = look.shading == UiShading::Glyphs
+                       ? std::make_shared<Texture>(kSide, kSide, Texture::Format::Red)
+                       : std::make_shared<Texture>(kAtlasSide, kAtlasSide);
+  }
+  mesh.AddQuad(kWhole, kWhole, kWhite, 0.5f);
+  UiClip clip;
+  if (look.shaped) {
+    UiMesh shape{.shading = UiShading::Picture,
+                 .texture = std::make_shared<Texture>(kAtlasSide, kAtlasSide)};
+    shape.AddQuad(kWhole, kWhole, kWhite);
+    clip = UiClip().Shaped(shape, Placement());
+  }
+  RenderTexture target(kSide, kSide);
+  target.Begin(kBlack, true);
+  UiBatcher batcher;
+  batcher.Add(mesh, Placement(), {kWhite}, clip);
+  batcher.Draw(Mat4(1), look.depth);
+}
 
 }  // namespace
 
-bool ShaderWarmUp::IsDone() const { return next == std::size(kLooks); }
+bool ShaderWarmUp::IsDone() const { return next == std::size(kLooks) + std::size(kUiLooks); }
 
 void ShaderWarmUp::Step() {
   if (IsDone()) return;
+  if (next >= std::size(kLooks)) return DrawUi(kUiLooks[next++ - std::size(kLooks)]);
   const Look& look = kLooks[next++];
   const Material material{
       .shading = look.shading,

@@ -21,6 +21,9 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr size_t kPngWidthAt = 16;
 constexpr size_t kPngHeightAt = 20;
 constexpr size_t kPngHeaderSize = 24;
+/// What a frame sends of the pictures read ahead: two of a model's, or one large atlas. A scene
+/// change reads a dozen or more, and has a few frames to send them before its first drawing.
+constexpr size_t kBytesSentEachFrame = 2 << 20;
 
 int BigEndianAt(std::string_view bytes, size_t at) {
   uint32_t value = 0;
@@ -303,11 +306,16 @@ void Texture::ReadAhead(std::span<const Texture* const> textures) {
 bool Texture::IsReadingAhead() { return !ReadingAhead().empty(); }
 
 void Texture::UploadReadAhead() {
-  const auto read = std::ranges::find_if(
-      ReadingAhead(), [](const Texture* texture) -> bool { return texture->reading->done; });
-  // With mip levels, as the UI and the world draw their pictures: they are made from the file's
-  // pixels now, which costs far less than having the driver make them at a later drawing.
-  if (read != ReadingAhead().end()) (*read)->Bind(0, {.mipmaps = true});
+  for (size_t sent = 0; sent < kBytesSentEachFrame;) {
+    const auto read = std::ranges::find_if(
+        ReadingAhead(), [](const Texture* texture) -> bool { return texture->reading->done; });
+    if (read == ReadingAhead().end()) return;
+    const Texture& texture = **read;
+    sent += BytesPerPixel(texture.format) * texture.width * texture.height;
+    // With mip levels, as the UI and the world draw their pictures: they are made from the file's
+    // pixels now, which costs far less than having the driver make them at a later drawing.
+    texture.Bind(0, {.mipmaps = true});
+  }
 }
 
 void Texture::DecodeAhead(std::span<const Texture* const> textures) {

@@ -67,8 +67,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// to be bound, so that their first drawing finds the pixels ready. `Bind` waits for a file that
   /// is still being read.
   static void ReadAhead(std::span<const Texture* const> textures);
-  /// Sends to the GPU the first texture whose file has been read ahead, if any, with its mip
-  /// levels: one a frame keeps the frames short and the next form quick to show.
+  /// Sends to the GPU the textures whose files have been read ahead, oldest first, with their mip
+  /// levels: at least one a frame if any is read, and no more than about two megabytes of pixels,
+  /// which keeps the frames short and the next screen quick to show.
   static void UploadReadAhead();
   /// Whether some file read ahead has yet to reach the GPU.
   static bool IsReadingAhead();

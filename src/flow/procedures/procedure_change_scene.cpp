@@ -20,6 +20,7 @@
 #include "framework/scenes/scene_service.h"
 #include "framework/sound/sound_service.h"
 #include "modes/mode_procedure.h"
+#include "runner/level/level_pictures.h"
 
 namespace modara {
 namespace {
@@ -91,6 +92,7 @@ void ProcedureChangeScene::OnEnter(ProcedureService& machine) {
   if (const Route* route = RouteTo(NextSceneId())) {
     for (const int form : route->forms) UIExtension::PrepareUIFormNow(form);
   }
+  if (NextSceneId() == static_cast<int>(SceneType::Dress)) ReadLevelPicturesAhead();
 }
 
 void ProcedureChangeScene::OnSceneLoaded() {

@@ -22,6 +22,7 @@
 #include "runner/ending/level_helper.h"
 #include "runner/level/gc.h"
 #include "runner/level/level_confg.h"
+#include "runner/level/level_pictures.h"
 #include "runner/level/move_helper.h"
 #include "runner/level/player_camera_setting.h"
 #include "runner/main_form/ui_main_form.h"
@@ -32,8 +33,6 @@
 namespace modara {
 namespace {
 
-constexpr int kTrashFirst = 26001;
-constexpr int kTrashCount = 3;
 constexpr int kDiamondGroupFirst = 22001;
 constexpr int kDiamondGroupCount = 5;
 
@@ -99,6 +98,8 @@ void GameManager::DoStart() { DoSwitchLevel(LevelManager::Instance().isRewardLev
 void GameManager::SwitchLevel() {
   // A bonus level asked for while this scene is loaded is built here too.
   const int levelType = LevelManager::Instance().isRewardLevel ? 2 : 1;
+  // The level is built in the next frame, and drawn in it.
+  ReadLevelPicturesAhead();
   Object().GetOrAdd<GC>().UnloadUnusedAssets([this, levelType] { DoSwitchLevel(levelType); });
 }
 

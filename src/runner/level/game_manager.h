@@ -43,6 +43,9 @@ class GameManager final : public GameBaseManager, public InputListener {
   static constexpr Vec3 NormalDirection{0, 0, 1};
   /// The longest column; shorter ones bring the cameras closer by the difference.
   static constexpr int NUM_OF_PLAYERS = 4;
+  /// The random trash placeholder becomes one of the templates from this id on.
+  static constexpr int kTrashFirst = 26001;
+  static constexpr int kTrashCount = 3;
 
   void Describe(Fields& fields) override;
 

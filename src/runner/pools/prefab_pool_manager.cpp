@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
 #include "engine/core/assets.h"
+#include "engine/render/mesh_visual.h"
 #include "engine/render/model/model.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
@@ -116,6 +117,15 @@ void PrefabPoolManager::ThrowNoPool(int assetId, const std::type_info& type) {
 void PrefabPoolManager::Despawn(Ref<PoolPrefabBase> inst) {
   const auto pool = inst ? Pools.find(inst->AssetId) : Pools.end();
   if (pool != Pools.end()) pool->second->Delete(*inst, *this, Object());
+}
+
+std::vector<const Texture*> PrefabPoolManager::PicturesOf(int assetId,
+                                                          std::string_view part) const {
+  const auto pool = Pools.find(assetId);
+  if (pool == Pools.end() || unfilled.contains(assetId) || !pool->second->PrefabSource) return {};
+  SceneObject& source = pool->second->PrefabSource->Object();
+  const Ref<SceneObject> shown = part.empty() ? Ref(source) : source.Find(part);
+  return shown ? TexturesDrawnUnder(*shown) : std::vector<const Texture*>();
 }
 
 bool PrefabPoolManager::CreatePool(PoolPrefabBase& ppb, int poolSize, bool keepAsPrefabSource) {

@@ -10,6 +10,8 @@
 
 namespace modara {
 
+class Texture;
+
 /// Holds every pool, by the asset id of its template, for the whole run.
 class PrefabPoolManager : public Component {
  public:
@@ -39,6 +41,11 @@ class PrefabPoolManager : public Component {
 
   /// Ignores a null handle, an instance that is already free, and one that has no pool.
   void Despawn(Ref<PoolPrefabBase> inst);
+
+  /// The pictures that copies of that pool's template draw with, so that they can be read ahead;
+  /// with a `part`, only those of the object at that path below it. None for a pool that is yet
+  /// to fill, which is left to fill when it is first asked for, nor for an unknown id or part.
+  std::vector<const Texture*> PicturesOf(int assetId, std::string_view part = {}) const;
 
   /// True when the template's `AssetId` was taken and had to be replaced by a fresh key.
   bool CreatePool(PoolPrefabBase& ppb, int poolSize, bool keepAsPrefabSource);
