@@ -9,6 +9,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/audio/sound_stream.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -70,7 +71,9 @@ void Mixer::ResetOutput() {
 float Mixer::TakePeak() { return std::exchange(peak, 0.f); }
 
 void Mixer::Run(Phase phase) {
-  if (loopback && phase == Phase::Layout) MixFrame();
+  if (phase != Phase::Layout) return;
+  SoundStream::TopUpAll();
+  if (loopback) MixFrame();
 }
 
 void Mixer::MixFrame() {
