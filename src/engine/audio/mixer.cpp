@@ -4,11 +4,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
+#include "engine/audio/sound_stream.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -17,6 +19,10 @@ namespace modara {
 namespace {
 
 constexpr int kLoopbackRate = 22050;
+
+/// Otherwise each of the hundreds of voices has room for sends to effects, which the game never
+/// uses.
+constexpr std::array<ALCint, 3> kNoSends{ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 }  // namespace
 
@@ -38,7 +44,7 @@ Mixer::~Mixer() {
 
 bool Mixer::OpenSoundCard() {
   output->device = alcOpenDevice(nullptr);
-  output->context = output->device ? alcCreateContext(output->device, nullptr) : nullptr;
+  output->context = output->device ? alcCreateContext(output->device, kNoSends.data()) : nullptr;
   if (output->context) return true;
   if (output->device) alcCloseDevice(output->device);
   Log::Alert(LogType::Warning, "No sound card could be opened; the game goes on in silence.");
@@ -46,10 +52,17 @@ bool Mixer::OpenSoundCard() {
 }
 
 void Mixer::OpenLoopback() {
-  constexpr std::array<ALCint, 9> kFormat{
-      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-      ALC_SHORT_SOFT,           ALC_FREQUENCY, kLoopbackRate,
-      ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
+  constexpr std::array<ALCint, 11> kFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_MONO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_SHORT_SOFT,
+                                           ALC_FREQUENCY,
+                                           kLoopbackRate,
+                                           ALC_OUTPUT_LIMITER_SOFT,
+                                           ALC_FALSE,
+                                           ALC_MAX_AUXILIARY_SENDS,
+                                           0,
+                                           0};
   loopback = true;
   output->device = alcLoopbackOpenDeviceSOFT(nullptr);
   output->context = output->device ? alcCreateContext(output->device, kFormat.data()) : nullptr;
@@ -70,7 +83,9 @@ void Mixer::ResetOutput() {
 float Mixer::TakePeak() { return std::exchange(peak, 0.f); }
 
 void Mixer::Run(Phase phase) {
-  if (loopback && phase == Phase::Layout) MixFrame();
+  if (phase != Phase::Layout) return;
+  SoundStream::TopUpAll();
+  if (loopback) MixFrame();
 }
 
 void Mixer::MixFrame() {

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +16,11 @@
 namespace modara {
 
 namespace {
+
+/// Samples of this many bytes or more, a few seconds, are played from the file.
+constexpr size_t kStreamedFrom = 1 << 20;
+/// Enough for the chunks that come before the samples in any file that the bake writes.
+constexpr size_t kHeaderBytes = 4096;
 
 uint32_t LittleEndian(std::string_view bytes, size_t at, size_t width) {
   uint32_t value = 0;
@@ -29,8 +36,9 @@ struct PlainWav {
   int rate = 0;
 };
 
-/// The samples' place in a plain WAV file, if it is one. Any other file is left to SDL.
-std::optional<PlainWav> FindPlainSamples(std::string_view bytes) {
+/// The samples' place in a plain WAV file, if it is one. Any other file is left to SDL. `bytes`
+/// may end before the samples do, in a file of `fileSize` bytes.
+std::optional<PlainWav> FindPlainSamples(std::string_view bytes, size_t fileSize) {
   constexpr size_t kHeader = 12, kChunkHeader = 8, kFormatSize = 16;
   if (bytes.size() < kHeader || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
     return std::nullopt;
@@ -41,7 +49,9 @@ std::optional<PlainWav> FindPlainSamples(std::string_view bytes) {
     const std::string_view name = bytes.substr(at, 4);
     const size_t size = LittleEndian(bytes, at + 4, 4);
     const size_t body = at + kChunkHeader;
-    if (size > bytes.size() - body) return std::nullopt;
+    if (size > fileSize - body || (name != "data" && size > bytes.size() - body)) {
+      return std::nullopt;
+    }
     if (name == "fmt ") {
       if (size < kFormatSize || LittleEndian(bytes, body, 2) != 1 ||
           LittleEndian(bytes, body + 14, 2) != 16) {
@@ -67,9 +77,20 @@ std::optional<PlainWav> FindPlainSamples(std::string_view bytes) {
 
 Asset<SoundClip> SoundClip::Load(const std::string& path) {
   const std::string file = Assets::File(path, kExtension);
+  std::error_code missing;
+  const size_t fileSize = std::filesystem::file_size(file, missing);
+  if (!missing && fileSize >= kStreamedFrom) {
+    std::string header(kHeaderBytes, '\0');
+    std::ifstream(file, std::ios::binary).read(header.data(), kHeaderBytes);
+    if (const std::optional<PlainWav> plain = FindPlainSamples(header, fileSize);
+        plain && plain->size >= kStreamedFrom) {
+      return std::make_shared<SoundClip>(
+          StreamedSamples{file, plain->start, plain->size, plain->channels, plain->rate});
+    }
+  }
   std::string bytes = ReadFile(file);
   // A music file is megabytes: its samples are kept where they were read, not copied.
-  if (const std::optional<PlainWav> plain = FindPlainSamples(bytes)) {
+  if (const std::optional<PlainWav> plain = FindPlainSamples(bytes, bytes.size())) {
     bytes.resize(plain->start + plain->size);
     bytes.erase(0, plain->start);
     return std::make_shared<SoundClip>(std::move(bytes), plain->channels, plain->rate);
@@ -94,6 +115,13 @@ SoundClip::SoundClip(std::string pcm, int channelCount, int samplesPerSecond)
       channels(channelCount),
       rate(samplesPerSecond),
       seconds(static_cast<float>(samples.size()) / (sizeof(int16_t) * channels * rate)) {}
+
+SoundClip::SoundClip(StreamedSamples samples)
+    : channels(samples.channels),
+      rate(samples.rate),
+      seconds(static_cast<float>(samples.size) / (sizeof(int16_t) * channels * rate)) {
+  streamed = std::move(samples);
+}
 
 SoundClip::~SoundClip() {
   if (buffer != 0 && Systems::Find<Mixer>()) alDeleteBuffers(1, &buffer);

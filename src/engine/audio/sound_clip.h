@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/audio/sound_stream.h"
 #include "engine/core/assets.h"
 
 namespace modara {
 
-/// A WAV file of 16-bit samples, mono or stereo.
+/// A WAV file of 16-bit samples, mono or stereo. A long one, such as a piece of music, stays in its
+/// file and is played from there.
 class SoundClip {
  public:
   static constexpr const char* kExtension = ".wav";
@@ -14,11 +17,14 @@ class SoundClip {
   static Asset<SoundClip> Load(const std::string& path);
 
   SoundClip(std::string pcm, int channelCount, int samplesPerSecond);
+  explicit SoundClip(StreamedSamples streamed);
   ~SoundClip();
   SoundClip(const SoundClip&) = delete;
   SoundClip& operator=(const SoundClip&) = delete;
 
   float Seconds() const { return seconds; }
+  /// Whether its samples are read from the file as it plays.
+  bool IsStreamed() const { return streamed.has_value(); }
 
  private:
   friend class Voice;
@@ -27,6 +33,7 @@ class SoundClip {
   unsigned Buffer() const;
 
   mutable std::string samples;
+  std::optional<StreamedSamples> streamed;
   mutable unsigned buffer = 0;
   int channels;
   int rate;

@@ -13,10 +13,15 @@ Voice::Voice(Asset<SoundClip> soundClip, const VoiceOptions& options)
     : clip(std::move(soundClip)), positioned(options.spatialBlend > 0) {
   Systems::Get<Mixer>();
   alGenSources(1, &source);
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->Buffer()));
-  alSourcei(source, AL_LOOPING, options.loop ? AL_TRUE : AL_FALSE);
+  if (clip->streamed) {
+    // The stream loops by itself, and starts at the offset.
+    stream = std::make_unique<SoundStream>(*clip->streamed, source, options.offset, options.loop);
+  } else {
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->Buffer()));
+    alSourcei(source, AL_LOOPING, options.loop ? AL_TRUE : AL_FALSE);
+    alSourcef(source, AL_SEC_OFFSET, options.offset);
+  }
   alSourcef(source, AL_PITCH, options.pitch);
-  alSourcef(source, AL_SEC_OFFSET, options.offset);
   alSourcef(source, AL_ROLLOFF_FACTOR, options.spatialBlend);
   alSourcef(source, AL_MAX_DISTANCE, options.maxDistance);
   alSourcef(source, AL_DOPPLER_FACTOR, Clamp01(options.doppler));
@@ -30,10 +35,12 @@ Voice::Voice(Asset<SoundClip> soundClip, const VoiceOptions& options)
 }
 
 Voice::~Voice() {
+  // Before the stream's buffers go, which a source still playing them would keep.
   if (Systems::Find<Mixer>()) alDeleteSources(1, &source);
 }
 
 bool Voice::IsPlaying() const {
+  if (stream) return stream->IsPlaying();
   ALint state = AL_STOPPED;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/audio/sound_clip.h"
 #include "engine/base/math.h"
 
@@ -37,6 +39,7 @@ class Voice {
  private:
   Asset<SoundClip> clip;
   unsigned source = 0;
+  std::unique_ptr<SoundStream> stream;
   bool positioned;
 };
 

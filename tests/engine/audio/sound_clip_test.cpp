@@ -28,11 +28,11 @@ std::string Chunk(std::string_view name, std::string_view body) {
 }
 
 /// A WAV file of `frames` samples a channel, each at `level`; `before` comes ahead of the samples.
-std::string Wav(int channels, int bits, int frames, int16_t level, std::string_view before = "") {
-  constexpr int kRate = 8000;
+std::string Wav(int channels, int bits, int frames, int16_t level, std::string_view before = "",
+                int rate = 8000) {
   const int frameBytes = channels * bits / 8;
   const std::string format = LittleEndian(1, 2) + LittleEndian(channels, 2) +
-                             LittleEndian(kRate, 4) + LittleEndian(kRate * frameBytes, 4) +
+                             LittleEndian(rate, 4) + LittleEndian(rate * frameBytes, 4) +
                              LittleEndian(frameBytes, 2) + LittleEndian(bits, 2);
   std::string samples;
   for (int i = 0; i < frames * channels; ++i) {
@@ -69,6 +69,37 @@ TEST_F(SoundClipTest, OnlyTheSamplesAreHeardWhateverChunksComeBeforeThem) {
   WriteAsset("Sounds/bytes.wav", Wav(1, 8, 100, 0));
   EXPECT_THAT(ErrorOf([] { SoundClip::Load("Sounds/bytes"); }),
               HasSubstr("expected 16-bit mono or stereo samples"));
+}
+
+TEST_F(SoundClipTest, ALongClipPlaysFromItsFileToItsEndOrRoundAndRound) {
+  // Six seconds of stereo at 48 kHz, some megabytes.
+  WriteAsset("Sounds/music.wav", Wav(2, 16, 6 * 48000, 3000, "", 48000));
+  const Asset<SoundClip> music = SoundClip::Load("Sounds/music");
+  ASSERT_TRUE(music->IsStreamed());
+  EXPECT_FLOAT_EQ(music->Seconds(), 6);
+  Mixer& mixer = Systems::Get<Mixer>();
+
+  const struct {
+    VoiceOptions options;
+    float playingUntil;
+  } cases[] = {{{}, 6}, {{.offset = 4.5f}, 1.5f}, {{.loop = true}, 60}};
+  for (const auto& [options, playingUntil] : cases) {
+    const Voice voice(music, options);
+    for (float second = 0; second < std::min(playingUntil + 3, 12.f); ++second) {
+      mixer.TakePeak();
+      RunSeconds(1);
+      const float peak = mixer.TakePeak();
+      // Each second that the clip covers is heard all through; after the one in which it ends,
+      // nothing is.
+      if (second + 1 <= playingUntil) {
+        EXPECT_GT(peak, 0.05f) << options.offset << " " << second;
+        EXPECT_TRUE(voice.IsPlaying()) << options.offset << " " << second;
+      } else if (second >= playingUntil + 1) {
+        EXPECT_LT(peak, 0.001f) << options.offset << " " << second;
+        EXPECT_FALSE(voice.IsPlaying()) << options.offset << " " << second;
+      }
+    }
+  }
 }
 
 }  // namespace
