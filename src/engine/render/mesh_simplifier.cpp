@@ -65,7 +65,7 @@ MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part) : dat
     const auto& [a, b, c] = triangle.point;
     if (a == b || b == c || a == c) continue;
     std::array<uint32_t, 3> turned = triangle.point;
-    std::ranges::rotate(turned, std::ranges::min_element(turned));
+    std::rotate(turned.begin(), std::min_element(turned.begin(), turned.end()), turned.end());
     if (!seen.insert(turned).second) continue;
     for (uint32_t point : triangle.point) trianglesAt[point].push_back(triangles.size());
     triangles.push_back(triangle);
