@@ -124,6 +124,11 @@ std::vector<Vec3> MeshVisual::WorldPoints() const {
   return points;
 }
 
+void MeshVisual::OnDisable() {
+  Visual::OnDisable();
+  posedGeometry.reset();
+}
+
 void MeshVisual::AddDraws(DrawQueue& queue) {
   if (!mesh || materials.empty() || mesh->LocalBounds().IsEmpty()) return;
   IsPosed() ? AddPosed(queue) : AddRigid(queue);

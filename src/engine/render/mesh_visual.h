@@ -41,6 +41,10 @@ class MeshVisual : public Visual {
 
  protected:
   void AddDraws(DrawQueue& queue) override;
+  /// Gives back the buffer of a skin's posed vertices, which are made anew for each drawing: a
+  /// model may hold many skins that are switched on in turn, such as a girl's every garment, and
+  /// the buffers of all that were ever shown would pile up from level to level.
+  void OnDisable() override;
 
  private:
   /// Where the vertices of one rendering are, and where they stand.

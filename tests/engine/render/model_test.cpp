@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/gpu/geometry_buffer.h"
 #include "render_test.h"
 
 namespace modara {
@@ -86,6 +87,25 @@ TEST_F(ModelTest, ASkinFollowsTheJointsOfItsOwnCopyIntoView) {
   arm->Destroy();
   RunFrames(1);
   EXPECT_EQ(PixelAt(2.5f, 1.5f), kBlackPixel);
+}
+
+TEST_F(ModelTest, SkinsShownInTurnHoldTheGpuMemoryOfOneAtATime) {
+  WriteModel(gltf);
+  // As a girl's model holds every garment, and shows a few of them at a time.
+  std::vector<Ref<SceneObject>> skins;
+  for (int i = 0; i < 5; ++i) {
+    skins.push_back(Build(R"({"base": "Doll"})").Find("Skin"));
+    skins.back()->SetActive(false);
+  }
+  int held = 0;
+  for (const Ref<SceneObject>& skin : skins) {
+    skin->SetActive(true);
+    EXPECT_EQ(PixelAt(-1.5f, 0.5f), kRedPixel);
+    if (held == 0) held = GeometryBuffer::HeldOnGpu();
+    EXPECT_EQ(GeometryBuffer::HeldOnGpu(), held);
+    skin->SetActive(false);
+  }
+  EXPECT_EQ(PixelAt(-1.5f, 0.5f), kBlackPixel);
 }
 
 TEST_F(ModelTest, AFieldNamesOneMeshOfAModelThatStaysShared) {

@@ -14,6 +14,8 @@ constexpr GLuint kFirstInstanceLocation = 8;
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+int heldOnGpu = 0;
+
 void Count(size_t indices) {
   ++FrameStatistics().drawCalls;
   FrameStatistics().triangles += static_cast<int>(indices / 3);
@@ -32,10 +34,13 @@ GeometryBuffer::GeometryBuffer(size_t vertexSize, std::vector<VertexAttribute> a
 
 GeometryBuffer::~GeometryBuffer() {
   if (vertexArray == 0) return;
+  --heldOnGpu;
   const GLuint buffers[] = {vertexBuffer, indexBuffer, instanceBuffer};
   glDeleteBuffers(std::size(buffers), buffers);
   glDeleteVertexArrays(1, &vertexArray);
 }
+
+int GeometryBuffer::HeldOnGpu() { return heldOnGpu; }
 
 void GeometryBuffer::Bind() {
   if (vertexArray != 0) {
@@ -43,6 +48,7 @@ void GeometryBuffer::Bind() {
     return;
   }
   EnsureGraphics();
+  ++heldOnGpu;
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
   glGenBuffers(1, &indexBuffer);

@@ -41,6 +41,9 @@ class GeometryBuffer {
   void Draw(size_t firstIndex, size_t indexCount) const;
   void DrawInstances(size_t firstIndex, size_t indexCount, std::span<const InstanceRows> instances);
 
+  /// How many buffers hold memory on the GPU: those uploaded to and not yet destroyed.
+  static int HeldOnGpu();
+
  private:
   void Bind();
 
