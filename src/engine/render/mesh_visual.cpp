@@ -23,7 +23,7 @@ Mat3 Diagonal(Vec3 v) { return {v.x, 0, 0, 0, v.y, 0, 0, 0, v.z}; }
 
 /// A coarser copy of a mesh is drawn while it strays from the mesh by no more than this on
 /// screen, and by more as fog hides it.
-constexpr float kPixelsAstray = 1;
+constexpr float kPixelsAstray = 1.5f;
 
 const MeshDetail* DetailToDraw(const Mesh& mesh, const DrawQueue& queue, const Mat4& toWorld,
                                Vec3 center) {
