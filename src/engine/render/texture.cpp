@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -112,17 +111,6 @@ std::unordered_set<const Texture*>& Holding() {
 
 uint64_t releaseRound = 0;
 
-/// What `UploadReadAhead` asks for: a picture that has yet to be drawn takes the finest level that
-/// it asked for before, and all of them if it never was.
-constexpr int kUnknownLevel = -1;
-
-/// For each file, the finest mip level that any drawing of it has asked for. It outlives the
-/// textures, which a scene change may drop and load again. Never destroyed, like `Holding`.
-std::unordered_map<std::string, int>& FinestAsked() {
-  static auto& levels = *new std::unordered_map<std::string, int>;
-  return levels;
-}
-
 GLuint SamplerFor(Sampling sampling) {
   static std::array<GLuint, 4> samplers = {};
   GLuint& sampler = samplers[sampling.repeat * 2 + sampling.mipmaps];
@@ -208,7 +196,7 @@ void Texture::Release() const {
 }
 
 size_t Texture::Bytes() const {
-  const size_t level = BytesPerPixel(format) * LevelWidth() * LevelHeight();
+  const size_t level = BytesPerPixel(format) * width * height;
   // The smaller levels add a third.
   return hasMipmaps ? level + level / 3 : level;
 }
@@ -256,9 +244,6 @@ void Texture::Update(PixelRect area, std::span<const uint8_t> bytes) {
     throw Error("{} bytes for {} x {} pixels at ({}, {}) do not fit a texture of {} x {}",
                 bytes.size(), area.width, area.height, area.x, area.y, width, height);
   }
-  // The patch covers the full picture, which a texture without its finer levels lacks.
-  if (baseLevel > 0) Release();
-  baseLevel = 0;
   rereadable = false;
   // Updates would pile up in a run that seldom draws.
   std::erase_if(pending, [area](const Patch& patch) { return Covers(area, patch.area); });
@@ -269,24 +254,7 @@ void Texture::Update(const Image& image, int left, int top) {
   Update({left, top, image.Width(), image.Height()}, BytesOf(image));
 }
 
-int Texture::FinestLevelFor(Sampling sampling) const {
-  // Only a whole picture read from a file can be made again with its finer levels.
-  if (!sampling.mipmaps || file.empty() || !rereadable || format != Format::Rgba) return 0;
-  const auto asked = FinestAsked().find(file);
-  int level = 0;
-  if (sampling.finestLevel == kUnknownLevel) {
-    level = asked == FinestAsked().end() ? 0 : asked->second;
-  } else if (asked == FinestAsked().end()) {
-    level = FinestAsked()[file] = sampling.finestLevel;
-  } else {
-    // The finest ever asked, so that drawings at two sizes don't make it again and again.
-    level = asked->second = std::min(asked->second, sampling.finestLevel);
-  }
-  return std::clamp(level, 0, LevelCount(width, height) - 1);
-}
-
-void Texture::Create(bool mipmaps, int level) const {
-  baseLevel = file.empty() ? 0 : level;
+void Texture::Create(bool mipmaps) const {
   Patch whole{{0, 0, width, height}, {}};
   if (file.empty()) {
     whole.bytes.resize(BytesPerPixel(format) * width * height);
@@ -300,11 +268,6 @@ void Texture::Create(bool mipmaps, int level) const {
     }
     whole.bytes = read ? std::move(*read) : ReadForUpload(file);
     whole.premultiplied = true;
-    // The same pixels as the mip levels below would have.
-    for (int finer = 0; finer < baseLevel; ++finer) {
-      Halve(whole.bytes, whole.area.width, whole.area.height);
-    }
-    whole.bytes.resize(BytesPerPixel(format) * whole.area.width * whole.area.height);
   }
   pending.insert(pending.begin(), std::move(whole));
   const bool red = format == Format::Red;
@@ -315,8 +278,7 @@ void Texture::Create(bool mipmaps, int level) const {
   if (mipmaps) {
     // All levels at once: given level 0 alone, a software renderer makes room for the others in a
     // second copy of the picture when they come, and keeps the first until the texture is drawn.
-    glTexStorage2D(GL_TEXTURE_2D, LevelCount(LevelWidth(), LevelHeight()), red ? GL_R8 : GL_RGBA8,
-                   LevelWidth(), LevelHeight());
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), red ? GL_R8 : GL_RGBA8, width, height);
     return;
   }
   // Otherwise the driver sets memory aside for mip levels that may never be wanted.
@@ -352,7 +314,7 @@ void Texture::UploadReadAhead() {
     sent += BytesPerPixel(texture.format) * texture.width * texture.height;
     // With mip levels, as the UI and the world draw their pictures: they are made from the file's
     // pixels now, which costs far less than having the driver make them at a later drawing.
-    texture.Bind(0, {.mipmaps = true, .finestLevel = kUnknownLevel});
+    texture.Bind(0, {.mipmaps = true});
   }
 }
 
@@ -366,16 +328,13 @@ void Texture::DecodeAhead(std::span<const Texture* const> textures) {
 void Texture::Bind(int unit, Sampling sampling) const {
   EnsureGraphics();
   glActiveTexture(GL_TEXTURE0 + unit);
-  const int level = FinestLevelFor(sampling);
-  // A drawing that needs a finer level than the GPU holds has the file read again.
-  if (id != 0 && level < baseLevel) Release();
-  if (id == 0) Create(sampling.mipmaps, level);
+  if (id == 0) Create(sampling.mipmaps);
   boundInRound = releaseRound;
   glBindTexture(GL_TEXTURE_2D, id);
   for (Patch& patch : pending) Upload(patch);
   if (sampling.mipmaps && format == Format::Rgba && !pending.empty() &&
-      Covers(pending.back().area, {0, 0, LevelWidth(), LevelHeight()})) {
-    UploadMipLevels(pending.back().bytes, LevelWidth(), LevelHeight(), levelsAllocated);
+      Covers(pending.back().area, {0, 0, width, height})) {
+    UploadMipLevels(pending.back().bytes, width, height, levelsAllocated);
     hasMipmaps = true;
   }
   pending.clear();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,10 +17,6 @@ struct Sampling {
   bool repeat = false;
   /// Reads the nearest mip level; the levels are made when first needed.
   bool mipmaps = false;
-  /// The finest mip level that this drawing can read (see `FinestLevelAt`). A picture read from a
-  /// file keeps on the GPU only the levels from the finest that any drawing of it has asked for:
-  /// one drawn at half its size or less never shows its full size.
-  int finestLevel = 0;
 };
 
 /// A picture that can be drawn with. Everything but `Bind` works with no graphics context: pixels
@@ -89,10 +84,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     bool premultiplied = false;
   };
 
-  void Create(bool mipmaps, int level) const;
-  int FinestLevelFor(Sampling sampling) const;
-  int LevelWidth() const { return std::max(width >> baseLevel, 1); }
-  int LevelHeight() const { return std::max(height >> baseLevel, 1); }
+  void Create(bool mipmaps) const;
   void Upload(Patch& patch) const;
   void Release() const;
   size_t Bytes() const;
@@ -107,8 +99,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable std::vector<Patch> pending;
   mutable unsigned id = 0;
   mutable bool hasMipmaps = false;
-  /// The mip level of the file's picture that the GPU's level 0 holds.
-  mutable int baseLevel = 0;
   /// Whether the GPU's copy has room for all mip levels from the start.
   mutable bool levelsAllocated = false;
   /// Whether the file alone gives all of the pixels, so that they may be let go.

@@ -1,7 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/render_system.h"
-#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprites/atlas.h"
 #include "engine/ui/text.h"
@@ -177,38 +176,6 @@ TEST_F(UiDrawingTest, ScratchingUncoversWhatIsBelow) {
   Show(R"({"components": {"UiRect": {"size": 100}, "ScratchLayer": {"color": "#f00"}}})");
   Tap({25, 25});
   EXPECT_EQ(ColorsAt({{25, 25}, {25, -25}, {-25, 25}}), "krr");
-}
-
-TEST_F(UiDrawingTest, APictureDrawnSmallHoldsOnlyTheLevelsThatItShows) {
-  // Columns of one texel, black and white: every smaller level is grey.
-  Image stripes(64, 64, {255, 255, 255, 255});
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; x += 2) stripes.At(x, y) = {0, 0, 0, 255};
-  }
-  WriteAsset("Pictures/Stripes.png", stripes.EncodePng());
-  const auto shadesAt = [](std::initializer_list<int> columns) {
-    const Image shot = TakeScreenshot();
-    std::string shades;
-    for (const int x : columns) shades += "k?w"[(shot.At(x, 400).g + 64) / 128];
-    return shades;
-  };
-  const size_t withAllLevels = 64 * 64 * 4 * 4 / 3;
-
-  // A quarter of a texel a pixel: the nearest level is the one of 32 x 32.
-  Show(R"({"name": "image", "components": {"UiRect": {"size": 16},
-      "UiImage": {"sprite": "Pictures/Stripes"}}})");
-  EXPECT_EQ(shadesAt({196, 199, 200, 203}), "????");
-  EXPECT_EQ(Texture::HeldForDrawing().bytes, withAllLevels / 4);
-
-  // At one texel a pixel the file is read again, with its full size.
-  On<UiRect>("image").SetSize({32, 32});
-  EXPECT_EQ(shadesAt({198, 199, 200, 201}), "kwkw");
-  EXPECT_EQ(Texture::HeldForDrawing().bytes, withAllLevels);
-
-  // Drawn small again, it keeps its levels rather than reading its file once more.
-  On<UiRect>("image").SetSize({16, 16});
-  EXPECT_EQ(shadesAt({196, 203}), "??");
-  EXPECT_EQ(Texture::HeldForDrawing().bytes, withAllLevels);
 }
 
 TEST_F(UiDrawingTest, AWorldCanvasIsSeenInPerspectiveAndFadesIntoTheFog) {

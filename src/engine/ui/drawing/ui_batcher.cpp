@@ -1,16 +1,11 @@
 #include "engine/ui/drawing/ui_batcher.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
 #include "engine/render/gpu/geometry_buffer.h"
 #include "engine/render/gpu/program.h"
-#include "engine/render/mip_level.h"
 #include "engine/render/texture.h"
 #include "engine/ui/drawing/ui_programs.h"
 
@@ -131,35 +126,9 @@ void UiBatcher::Upload() {
   geometry->SetIndices(indices);
 }
 
-int UiBatcher::FinestLevel(const Batch& batch, const Mat4& canvasToClip, Vec2 viewport) {
-  // In perspective the level changes across a quad, and its corners don't bound it.
-  if (canvasToClip[0][3] != 0 || canvasToClip[1][3] != 0 || canvasToClip[3][3] == 0) return 0;
-  const Vec2 texels(batch.texture->Width(), batch.texture->Height());
-  const auto toPixels = [&](Vec2 position) {
-    const Vec4 clip = canvasToClip * Vec4(position, 0, 1);
-    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport;
-  };
-  float lod = std::numeric_limits<float>::infinity();
-  std::array<Vec2, 4> pixels;
-  std::array<Vec2, 4> uvs;
-  for (size_t quad = 0; quad + 4 <= batch.vertices.size(); quad += 4) {
-    for (size_t i = 0; i < 4; ++i) {
-      pixels[i] = toPixels(batch.vertices[quad + i].position);
-      uvs[i] = batch.vertices[quad + i].uv * texels;
-    }
-    // The two triangles that the quad is drawn as.
-    lod = std::min({lod, LevelOfDetail({pixels[0], pixels[1], pixels[2]}, {uvs[0], uvs[1], uvs[2]}),
-                    LevelOfDetail({pixels[0], pixels[2], pixels[3]}, {uvs[0], uvs[2], uvs[3]})});
-  }
-  return FinestLevelAt(lod + kPictureLodBias);
-}
-
 void UiBatcher::Draw(const Mat4& canvasToClip, DepthUse depth) {
   if (used == 0) return;
   Upload();
-  std::array<GLint, 4> viewport{};
-  glGetIntegerv(GL_VIEWPORT, viewport.data());
-  const Vec2 viewportSize(viewport[2], viewport[3]);
   std::vector<const Texture*> textures;
   for (const Batch& batch : std::span(batches).first(used)) {
     textures.insert(textures.end(), {batch.texture.get(), batch.shape.get()});
@@ -175,12 +144,7 @@ void UiBatcher::Draw(const Mat4& canvasToClip, DepthUse depth) {
     program.Set("canvasToClip", canvasToClip);
     program.Set("picture", 0);
     program.Set("shape", 1);
-    if (batch.texture) {
-      const bool mipmaps = batch.shading != UiShading::Glyphs;
-      batch.texture->Bind(
-          0, {.mipmaps = mipmaps,
-              .finestLevel = mipmaps ? FinestLevel(batch, canvasToClip, viewportSize) : 0});
-    }
+    if (batch.texture) batch.texture->Bind(0, {.mipmaps = batch.shading != UiShading::Glyphs});
     if (batch.shape) batch.shape->Bind(1, {});
     geometry->Draw(firstIndex, indexCount);
     firstIndex += indexCount;

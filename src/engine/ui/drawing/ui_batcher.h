@@ -55,8 +55,6 @@ class UiBatcher {
   static void Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
                      const UiClip::Piece* piece);
   void Upload();
-  /// The finest mip level of its picture that a batch can read.
-  static int FinestLevel(const Batch& batch, const Mat4& canvasToClip, Vec2 viewport);
 
   std::vector<Batch> batches;  // those past `used` only keep their memory
   size_t used = 0;

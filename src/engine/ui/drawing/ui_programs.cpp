@@ -40,7 +40,8 @@ in vec2 shapeUv;
 flat in float edge;
 out vec4 pixel;
 
-const float kSharpen = LOD_BIAS;
+// Leans towards the larger mip level, so that a sprite is hardly ever magnified from a smaller one.
+const float kSharpen = -0.4;
 
 void main() {
   pixel = color;
@@ -72,10 +73,10 @@ Program& UiProgram(UiShading shading, bool shaped) {
   static std::map<std::pair<UiShading, bool>, Program> programs;
   const std::pair key(shading, shaped);
   if (const auto known = programs.find(key); known != programs.end()) return known->second;
-  const std::string macros = fmt::format(
-      "#define {}\n#define {}\n#define LEVELS_PER_UV {:.3f}\n#define LOD_BIAS {:.3f}\n",
-      kShadingMacros[static_cast<int>(shading)], shaped ? "SHAPED" : "UNSHAPED",
-      GlyphAtlas::kSide / (DistanceField::kReach + DistanceField::kDepth), kPictureLodBias);
+  const std::string macros =
+      fmt::format("#define {}\n#define {}\n#define LEVELS_PER_UV {:.3f}\n",
+                  kShadingMacros[static_cast<int>(shading)], shaped ? "SHAPED" : "UNSHAPED",
+                  GlyphAtlas::kSide / (DistanceField::kReach + DistanceField::kDepth));
   return programs.try_emplace(key, kVertexShader, macros + kFragmentShader).first->second;
 }
 

@@ -6,10 +6,6 @@ namespace modara {
 
 class Program;
 
-/// Added to the level of detail of pictures, so that a sprite leans towards the larger mip level
-/// and is hardly ever magnified from a smaller one.
-constexpr float kPictureLodBias = -0.4f;
-
 /// The shaders for one way of shading, with or without a mask's shape. Each does only what its case
 /// needs, because a software renderer pays for every branch on every pixel.
 Program& UiProgram(UiShading shading, bool shaped);
