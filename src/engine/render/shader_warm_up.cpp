@@ -82,8 +82,9 @@ void DrawUi(const UiLook& look) {
   RenderTexture target(kSide, kSide);
   target.Begin(kBlack, true);
   UiBatcher batcher;
+  batcher.Clear(Mat4(1), Vec2(kSide));
   batcher.Add(mesh, Placement(), {kWhite}, clip);
-  batcher.Draw(Mat4(1), look.depth);
+  batcher.Draw(look.depth);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <string_view>
 #include <thread>
@@ -21,6 +22,7 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr size_t kPngWidthAt = 16;
 constexpr size_t kPngHeightAt = 20;
 constexpr size_t kPngHeaderSize = 24;
+constexpr int kNotDrawn = std::numeric_limits<int>::max();
 /// What a frame sends of the pictures read ahead: two of a model's, or one large atlas. A scene
 /// change reads a dozen or more, and has a few frames to send them before its first drawing.
 constexpr size_t kBytesSentEachFrame = 2 << 20;
@@ -196,7 +198,7 @@ void Texture::Release() const {
 }
 
 size_t Texture::Bytes() const {
-  const size_t level = BytesPerPixel(format) * width * height;
+  const size_t level = BytesPerPixel(format) * GpuWidth() * GpuHeight();
   // The smaller levels add a third.
   return hasMipmaps ? level + level / 3 : level;
 }
@@ -245,6 +247,8 @@ void Texture::Update(PixelRect area, std::span<const uint8_t> bytes) {
                 bytes.size(), area.width, area.height, area.x, area.y, width, height);
   }
   rereadable = false;
+  // The patch is in the file's pixels, which a copy from a coarser level no longer has.
+  if (firstLevel > 0) Release();
   // Updates would pile up in a run that seldom draws.
   std::erase_if(pending, [area](const Patch& patch) { return Covers(area, patch.area); });
   pending.push_back({area, {bytes.begin(), bytes.end()}});
@@ -269,6 +273,14 @@ void Texture::Create(bool mipmaps) const {
     whole.bytes = read ? std::move(*read) : ReadForUpload(file);
     whole.premultiplied = true;
   }
+  // Only the file's pixels can be had again; a picture filled by `Update` keeps every level.
+  const bool coarser = mipmaps && rereadable && !file.empty() && finestDrawn != kNotDrawn;
+  firstLevel = coarser ? std::min(finestDrawn, LevelCount(width, height) - 1) : 0;
+  int levelWidth = width;
+  int levelHeight = height;
+  for (int level = 0; level < firstLevel; ++level) Halve(whole.bytes, levelWidth, levelHeight);
+  whole.area = {0, 0, levelWidth, levelHeight};
+  whole.bytes.resize(BytesPerPixel(format) * levelWidth * levelHeight);
   pending.insert(pending.begin(), std::move(whole));
   const bool red = format == Format::Red;
   glGenTextures(1, &id);
@@ -278,7 +290,8 @@ void Texture::Create(bool mipmaps) const {
   if (mipmaps) {
     // All levels at once: given level 0 alone, a software renderer makes room for the others in a
     // second copy of the picture when they come, and keeps the first until the texture is drawn.
-    glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), red ? GL_R8 : GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(GpuWidth(), GpuHeight()), red ? GL_R8 : GL_RGBA8,
+                   GpuWidth(), GpuHeight());
     return;
   }
   // Otherwise the driver sets memory aside for mip levels that may never be wanted.
@@ -311,7 +324,7 @@ void Texture::UploadReadAhead() {
         ReadingAhead(), [](const Texture* texture) -> bool { return texture->reading->done; });
     if (read == ReadingAhead().end()) return;
     const Texture& texture = **read;
-    sent += BytesPerPixel(texture.format) * texture.width * texture.height;
+    sent += BytesPerPixel(texture.format) * texture.GpuWidth() * texture.GpuHeight();
     // With mip levels, as the UI and the world draw their pictures: they are made from the file's
     // pixels now, which costs far less than having the driver make them at a later drawing.
     texture.Bind(0, {.mipmaps = true});
@@ -333,8 +346,8 @@ void Texture::Bind(int unit, Sampling sampling) const {
   glBindTexture(GL_TEXTURE_2D, id);
   for (Patch& patch : pending) Upload(patch);
   if (sampling.mipmaps && format == Format::Rgba && !pending.empty() &&
-      Covers(pending.back().area, {0, 0, width, height})) {
-    UploadMipLevels(pending.back().bytes, width, height, levelsAllocated);
+      Covers(pending.back().area, {0, 0, GpuWidth(), GpuHeight()})) {
+    UploadMipLevels(pending.back().bytes, GpuWidth(), GpuHeight(), levelsAllocated);
     hasMipmaps = true;
   }
   pending.clear();
@@ -343,6 +356,19 @@ void Texture::Bind(int unit, Sampling sampling) const {
     hasMipmaps = true;
   }
   glBindSampler(unit, SamplerFor(sampling));
+}
+
+void Texture::DrawnAtLevel(int level) const {
+  finestDrawn = std::min(finestDrawn, std::max(level, 0));
+  if (id != 0 && firstLevel > finestDrawn) Release();
+}
+
+int Texture::LevelFor(float texelsPerPixel) {
+  // The level nearest to the level of detail, as the GL reads it. A software renderer may read
+  // the one below while the picture is shrunk by less than half, a little sharper.
+  constexpr float kCoarsest = 30;
+  const float lod = texelsPerPixel > 0 ? std::min(std::log2(texelsPerPixel), kCoarsest) : 0;
+  return lod > 0.5f ? static_cast<int>(std::ceil(lod + 0.5f)) - 1 : 0;
 }
 
 }  // namespace modara

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -50,6 +52,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   void Bind(int unit, Sampling sampling) const;
 
+  /// Says that a drawing with mip levels reads none finer than `level`. A picture read from a file
+  /// sends the GPU only the levels from the finest that it has been told of, or all of them if it
+  /// has been told of none; once told of a finer one, it reads its file again at its next `Bind`.
+  void DrawnAtLevel(int level) const;
+  /// The finest level that `Sampling::mipmaps` may read where each pixel of the screen spans
+  /// `texelsPerPixel` of the first level's pixels.
+  static int LevelFor(float texelsPerPixel);
+
   /// Lets the textures read from files that have not been bound since the last call give their
   /// pixels back; each reads its file again when it is next bound. What `Update` changed in one
   /// is kept, as are textures made in memory and those in `keep`.
@@ -88,6 +98,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void Upload(Patch& patch) const;
   void Release() const;
   size_t Bytes() const;
+  int GpuWidth() const { return std::max(width >> firstLevel, 1); }
+  int GpuHeight() const { return std::max(height >> firstLevel, 1); }
 
   int width = 0;
   int height = 0;
@@ -101,6 +113,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable bool hasMipmaps = false;
   /// Whether the GPU's copy has room for all mip levels from the start.
   mutable bool levelsAllocated = false;
+  /// The finest mip level that drawings read, as `DrawnAtLevel` was told; none at first.
+  mutable int finestDrawn = std::numeric_limits<int>::max();
+  /// The level of the file's picture that is the GPU's first.
+  mutable int firstLevel = 0;
   /// Whether the file alone gives all of the pixels, so that they may be let go.
   bool rereadable = true;
   /// The round of `ReleaseIdle` in which it was last bound.

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/drawing/ui_batcher.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sprites/atlas.h"
 #include "engine/ui/ui_system.h"
 
 namespace modara {
@@ -67,6 +68,7 @@ void Canvas::FitToCamera() {
   const float depth = std::min(distance, (view.lens.nearClip + view.lens.farClip) / 2);
   const Ref<SceneObject> parent = Object().Parent();
   GetRect().SetSize(view.pixelSize / scale);
+  Atlas::SetScreenScale(scale);
   Object().SetPosition(view.position + view.forward * depth);
   Object().SetRotation(camera->Object().Rotation());
   Object().SetLocalScale(view.PixelSizeAt(depth) * scale /
@@ -89,7 +91,8 @@ void Canvas::Submit(DrawQueue& queue) {
   if (!view.Sees(top.Object().GetLayer())) return;
   if (!top.camera && IsOutOfSight(top.GetRect(), view)) return;
 
-  batcher->Clear();
+  const Mat4 canvasToClip = view.viewProjection * top.Object().WorldMatrix();
+  batcher->Clear(canvasToClip, view.pixelSize);
   const float opacity = top.camera ? 1 : 1 - queue.FogAt(top.Object().Position());
   WalkCanvas(*this, [&](const CanvasNode& node) {
     if (node.tint.a * opacity < kFaintestAlpha) return false;
@@ -97,11 +100,9 @@ void Canvas::Submit(DrawQueue& queue) {
     return true;
   });
   if (batcher->DrawCount() == 0) return;
-  queue.AddSorted(sortingOrder, top.Object().Position(),
-                  [this, canvasToClip = view.viewProjection * top.Object().WorldMatrix(),
-                   depth = top.camera ? DepthUse::None : DepthUse::Test] {
-                    batcher->Draw(canvasToClip, depth);
-                  });
+  queue.AddSorted(
+      sortingOrder, top.Object().Position(),
+      [this, depth = top.camera ? DepthUse::None : DepthUse::Test] { batcher->Draw(depth); });
 }
 
 void CanvasScaler::Describe(Fields& fields) { fields.Optional("reference", reference); }

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprites/atlas.h"
 #include "engine/ui/text.h"
@@ -52,6 +53,42 @@ TEST_F(UiDrawingTest, SpritesAreFoundByShortAndFullNames) {
   EXPECT_FALSE(Sprite::Find("frame"));
   EXPECT_THAT(ErrorOf([&] { Show(R"({"components": {"UiImage": {"sprite": "Test/no"}}})"); }),
               testing::HasSubstr("UiImage.sprite: there is no sprite 'Test/no'"));
+}
+
+TEST_F(UiDrawingTest, APictureKeepsOnTheGpuOnlyTheMipLevelsThatItsDrawingsRead) {
+  // Checks of single red and green pixels: every level but the first is their mean.
+  Image checks(64, 64, kRed);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = y % 2; x < 64; x += 2) checks.At(x, y) = kGreen;
+  }
+  WriteAsset("Atlases/Checks#8.0.png", checks.EncodePng());
+  WriteAsset("Atlases/Checks#8.atlas", R"({"scale": 3, "pages": ["Checks#8.0.png"],
+      "sprites": {"checks": {"page": 0, "rect": [0, 0, 64, 64]}}})");
+  const auto held = [] { return Texture::HeldForDrawing().bytes; };
+  const auto centre = [] {
+    const Image shot = TakeScreenshot();
+    return Vec4(shot.At(shot.Width() / 2, shot.Height() / 2));
+  };
+  const size_t before = held();
+  const auto levelsFrom = [](int side) { return size_t{4} * side * side * 4 / 3; };
+
+  // Drawn at 28 pixels, it is read from its second level.
+  Show(R"({"name": "image", "components": {"UiRect": {"size": 14}, "UiImage":
+      {"sprite": "Checks/checks"}}})");
+  EXPECT_LT(glm::distance(centre(), Vec4(128, 128, 0, 255)), 4);
+  EXPECT_EQ(held() - before, levelsFrom(32));
+
+  // Drawn a pixel for a pixel, it is read again with every level; drawn small again, it keeps
+  // them.
+  On<UiRect>("image").SetSize({32, 32});
+  RunFrames(1);
+  const Vec4 pixel = centre();
+  EXPECT_TRUE(pixel == Vec4(kRed) || pixel == Vec4(kGreen)) << pixel.r << ", " << pixel.g;
+  EXPECT_EQ(held() - before, levelsFrom(64));
+  On<UiRect>("image").SetSize({10, 10});
+  RunFrames(1);
+  EXPECT_LT(glm::distance(centre(), Vec4(128, 128, 0, 255)), 4);
+  EXPECT_EQ(held() - before, levelsFrom(64));
 }
 
 TEST_F(UiDrawingTest, SlicingKeepsBordersAndPutsPaddingOutside) {

@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/ui_batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -13,6 +14,14 @@ namespace modara {
 namespace {
 
 constexpr size_t kIndicesPerQuad = 6;
+
+/// The least clip-space w of a corner in front of the eye.
+constexpr float kNearestW = 1e-4f;
+/// The least area, in square pixels, of a quad's triangle whose texture is measured.
+constexpr float kLeastArea = 1e-4f;
+
+/// Glyphs are drawn at the size of their distance field.
+bool MipMapped(UiShading shading) { return shading != UiShading::Glyphs; }
 
 Rect BoundsOf(std::span<const UiVertex> vertices) {
   Vec2 low = vertices.front().position;
@@ -36,11 +45,14 @@ Color Grayed(Color color) {
 UiBatcher::UiBatcher() = default;
 UiBatcher::~UiBatcher() = default;
 
-void UiBatcher::Clear() {
+void UiBatcher::Clear(const Mat4& toClip, Vec2 screenPixels) {
+  canvasToClip = toClip;
+  pixels = screenPixels;
   for (Batch& batch : batches) {
     batch.texture = batch.shape = nullptr;
     batch.vertices.clear();
     batch.covered.clear();
+    batch.finestTexelsPerPixel = std::numeric_limits<float>::infinity();
   }
   used = 0;
 }
@@ -90,8 +102,38 @@ UiBatcher::Batch& UiBatcher::BatchFor(UiShading shading, const UiMesh& mesh, con
   return batch;
 }
 
+float UiBatcher::TexelsPerPixel(std::span<const UiVertex> quad, Vec2 textureSize) const {
+  std::array<Vec2, 4> onScreen;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec4 clip = canvasToClip * Vec4(quad[i].position, 0, 1);
+    // Reaching behind the eye, it may be seen from as near as can be.
+    if (clip.w < kNearestW) return 0;
+    onScreen[i] = (Vec2(clip) / clip.w + 1.f) / 2.f * pixels;
+  }
+  // Seen at a slant, a quad's far end is shrunk the most: its near corner decides.
+  float finest = std::numeric_limits<float>::infinity();
+  for (const auto& [corner, next, previous] : {std::array<size_t, 3>{0, 1, 3}, {2, 3, 1}}) {
+    const glm::mat2 across(onScreen[next] - onScreen[corner],
+                           onScreen[previous] - onScreen[corner]);
+    if (std::abs(glm::determinant(across)) < kLeastArea) continue;
+    const glm::mat2 uv(quad[next].uv - quad[corner].uv, quad[previous].uv - quad[corner].uv);
+    // The texture's pixels for each pixel of the screen to the right, and for each one up.
+    const glm::mat2 texels =
+        glm::mat2(textureSize.x, 0, 0, textureSize.y) * uv * glm::inverse(across);
+    finest = std::min(finest, std::max(glm::length(texels[0]), glm::length(texels[1])));
+  }
+  return finest;
+}
+
 void UiBatcher::Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
-                       const UiClip::Piece* piece) {
+                       const UiClip::Piece* piece) const {
+  if (batch.texture && MipMapped(batch.shading)) {
+    const Vec2 size(batch.texture->Width(), batch.texture->Height());
+    for (size_t first = 0; first + 4 <= quads.size(); first += 4) {
+      batch.finestTexelsPerPixel =
+          std::min(batch.finestTexelsPerPixel, TexelsPerPixel(quads.subspan(first, 4), size));
+    }
+  }
   for (const UiVertex& vertex : quads) {
     const float alpha = Clamp01(vertex.color.a);
     const Color premultiplied = (vertex.color * alpha).WithAlpha(additive ? 0 : alpha);
@@ -126,12 +168,15 @@ void UiBatcher::Upload() {
   geometry->SetIndices(indices);
 }
 
-void UiBatcher::Draw(const Mat4& canvasToClip, DepthUse depth) {
+void UiBatcher::Draw(DepthUse depth) {
   if (used == 0) return;
   Upload();
   std::vector<const Texture*> textures;
   for (const Batch& batch : std::span(batches).first(used)) {
     textures.insert(textures.end(), {batch.texture.get(), batch.shape.get()});
+    if (batch.texture && MipMapped(batch.shading) && std::isfinite(batch.finestTexelsPerPixel)) {
+      batch.texture->DrawnAtLevel(Texture::LevelFor(batch.finestTexelsPerPixel));
+    }
   }
   Texture::DecodeAhead(textures);
   DrawState{.blend = true, .depth = depth}.Apply();
@@ -144,7 +189,7 @@ void UiBatcher::Draw(const Mat4& canvasToClip, DepthUse depth) {
     program.Set("canvasToClip", canvasToClip);
     program.Set("picture", 0);
     program.Set("shape", 1);
-    if (batch.texture) batch.texture->Bind(0, {.mipmaps = batch.shading != UiShading::Glyphs});
+    if (batch.texture) batch.texture->Bind(0, {.mipmaps = MipMapped(batch.shading)});
     if (batch.shape) batch.shape->Bind(1, {});
     geometry->Draw(firstIndex, indexCount);
     firstIndex += indexCount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -26,14 +27,16 @@ class UiBatcher {
   UiBatcher();
   ~UiBatcher();
 
-  void Clear();
+  /// Starts a new picture, whose meshes reach the screen's `pixels` through `canvasToClip`.
+  void Clear(const Mat4& canvasToClip, Vec2 pixels);
 
   /// Adds a mesh in front of those added so far.
   void Add(const UiMesh& mesh, const Placement& placement, UiTint tint, const UiClip& clip);
 
   size_t DrawCount() const { return used; }
 
-  void Draw(const Mat4& canvasToClip, DepthUse depth);
+  /// Also tells each picture which mip levels its drawing reads.
+  void Draw(DepthUse depth);
 
  private:
   struct GpuVertex {
@@ -49,13 +52,18 @@ class UiBatcher {
     std::shared_ptr<const Texture> shape;
     std::vector<GpuVertex> vertices;
     std::vector<Rect> covered;
+    /// The fewest of the texture's pixels on a pixel of the screen, over its quads.
+    float finestTexelsPerPixel = std::numeric_limits<float>::infinity();
   };
 
   Batch& BatchFor(UiShading shading, const UiMesh& mesh, const UiClip& clip, const Rect& bounds);
-  static void Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
-                     const UiClip::Piece* piece);
+  void Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
+              const UiClip::Piece* piece) const;
+  float TexelsPerPixel(std::span<const UiVertex> quad, Vec2 textureSize) const;
   void Upload();
 
+  Mat4 canvasToClip{1};
+  Vec2 pixels{1};
   std::vector<Batch> batches;  // those past `used` only keep their memory
   size_t used = 0;
   std::vector<UiVertex> placed;

@@ -1,12 +1,16 @@
 #include "engine/ui/sprites/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/base/json.h"
 #include "engine/render/texture.h"
 
 namespace modara {
 namespace {
+
+/// Atlases may be loaded on other threads.
+std::atomic<float> screenScale = 0;
 
 Insets InsetsOrNone(const JsonView& json) { return json ? Insets::FromJson(json) : Insets{}; }
 
@@ -38,6 +42,12 @@ Asset<Atlas> Atlas::Load(const std::string& path) {
     pages.push_back(Assets::Load<Texture>(folder + file.substr(0, file.rfind('.'))));
   }
   const float scale = json["scale"].Or(Sprite::kPixelsPerUnit);
+  // A guess, which holds the pages to no finer level than their drawings will read.
+  if (const float screen = screenScale; screen > 0) {
+    if (const int level = Texture::LevelFor(scale / screen); level > 0) {
+      for (const Asset<Texture>& page : pages) page->DrawnAtLevel(level);
+    }
+  }
   auto atlas = std::make_shared<Atlas>();
   for (const auto& [name, entry] : json["sprites"].Members()) {
     atlas->sprites.push_back(ReadSprite(entry, pages, scale));
@@ -46,6 +56,8 @@ Asset<Atlas> Atlas::Load(const std::string& path) {
   std::ranges::sort(atlas->sprites, {}, &Sprite::name);
   return atlas;
 }
+
+void Atlas::SetScreenScale(float pixelsPerUnit) { screenScale = pixelsPerUnit; }
 
 Sprite Atlas::Find(std::string_view name) const {
   const auto found = std::ranges::find(sprites, name, &Sprite::name);

@@ -15,6 +15,11 @@ class Atlas {
   static constexpr std::string_view kExtension = ".atlas";
   static Asset<Atlas> Load(const std::string& path);
 
+  /// How many of the screen's pixels a canvas unit spans, as the UI last fitted itself to the
+  /// screen. An atlas loaded afterwards expects to be drawn at that size: its pages then never send
+  /// the GPU the mip levels that only a larger screen would read.
+  static void SetScreenScale(float pixelsPerUnit);
+
   /// No sprite when the atlas has none of that name.
   Sprite Find(std::string_view name) const;
   /// In the order of their names.
