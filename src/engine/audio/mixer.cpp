@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,10 @@ namespace modara {
 namespace {
 
 constexpr int kLoopbackRate = 22050;
+
+/// Otherwise each of the hundreds of voices has room for sends to effects, which the game never
+/// uses.
+constexpr std::array<ALCint, 3> kNoSends{ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 }  // namespace
 
@@ -39,7 +44,7 @@ Mixer::~Mixer() {
 
 bool Mixer::OpenSoundCard() {
   output->device = alcOpenDevice(nullptr);
-  output->context = output->device ? alcCreateContext(output->device, nullptr) : nullptr;
+  output->context = output->device ? alcCreateContext(output->device, kNoSends.data()) : nullptr;
   if (output->context) return true;
   if (output->device) alcCloseDevice(output->device);
   Log::Alert(LogType::Warning, "No sound card could be opened; the game goes on in silence.");
@@ -47,10 +52,17 @@ bool Mixer::OpenSoundCard() {
 }
 
 void Mixer::OpenLoopback() {
-  constexpr std::array<ALCint, 9> kFormat{
-      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-      ALC_SHORT_SOFT,           ALC_FREQUENCY, kLoopbackRate,
-      ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
+  constexpr std::array<ALCint, 11> kFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_MONO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_SHORT_SOFT,
+                                           ALC_FREQUENCY,
+                                           kLoopbackRate,
+                                           ALC_OUTPUT_LIMITER_SOFT,
+                                           ALC_FALSE,
+                                           ALC_MAX_AUXILIARY_SENDS,
+                                           0,
+                                           0};
   loopback = true;
   output->device = alcLoopbackOpenDeviceSOFT(nullptr);
   output->context = output->device ? alcCreateContext(output->device, kFormat.data()) : nullptr;

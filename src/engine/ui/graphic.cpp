@@ -21,6 +21,7 @@ void Graphic::SetColor(Color value) {
 const UiMesh& Graphic::Mesh() {
   if (!meshIsDirty) return builtMesh;
   builtMesh.vertices.clear();
+  builtMesh.fills.clear();
   BuildMesh(builtMesh);
   for (const Ref<MeshEffect>& effect : Object().GetAll<MeshEffect>()) {
     if (effect->IsActiveAndEnabled()) effect->Modify(builtMesh);

@@ -91,6 +91,15 @@ TEST_F(UiDrawingTest, APictureKeepsOnTheGpuOnlyTheMipLevelsThatItsDrawingsRead) 
   EXPECT_EQ(held() - before, levelsFrom(64));
 }
 
+TEST_F(UiDrawingTest, TheStretchedMiddleOfASlicedSpriteLeavesTheMipLevelToItsBorders) {
+  const size_t before = Texture::HeldForDrawing().bytes;
+  // Its borders at three pixels of the picture to two of the screen, its middle at a seventh.
+  Show(R"({"name": "image", "components": {"UiRect": {"size": [160, 200]}, "UiImage":
+      {"sprite": "Test/frame"}}})");
+  EXPECT_EQ(ColorsAt({{0, 0}, {75, 0}, {0, 95}}), "grr");
+  EXPECT_EQ(Texture::HeldForDrawing().bytes - before, size_t{4} * 128 * 128 * 4 / 3);
+}
+
 TEST_F(UiDrawingTest, SlicingKeepsBordersAndPutsPaddingOutside) {
   Show(R"({"name": "image", "components": {"UiRect": {}, "UiImage": {"sprite": "Test/frame"}}})");
   EXPECT_EQ(AreaOf("image").Size(), Vec2(40));

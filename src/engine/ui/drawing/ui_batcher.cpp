@@ -64,6 +64,8 @@ void UiBatcher::Add(const UiMesh& mesh, const Placement& placement, UiTint tint,
     const Color color = (tint.gray ? Grayed(vertex.color) : vertex.color) * tint.color;
     placed.push_back({placement(vertex.position), vertex.uv, color, vertex.edge});
   }
+  // Measured before clipping, which keeps the texture's scale but not the order of the quads.
+  const float finest = FinestTexelsPerPixel(mesh);
   if (!clip.area.empty()) {
     clipped.clear();
     ClipQuads(placed, clip.area, clipped);
@@ -74,6 +76,7 @@ void UiBatcher::Add(const UiMesh& mesh, const Placement& placement, UiTint tint,
   const bool graysPicture = tint.gray && mesh.shading == UiShading::Picture;
   Batch& batch =
       BatchFor(graysPicture ? UiShading::Gray : mesh.shading, mesh, clip, BoundsOf(placed));
+  batch.finestTexelsPerPixel = std::min(batch.finestTexelsPerPixel, finest);
   if (!clip.shape) Append(batch, placed, mesh.additive, nullptr);
   for (const UiClip::Piece& piece : clip.pieces) {
     clipped.clear();
@@ -125,15 +128,23 @@ float UiBatcher::TexelsPerPixel(std::span<const UiVertex> quad, Vec2 textureSize
   return finest;
 }
 
-void UiBatcher::Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
-                       const UiClip::Piece* piece) const {
-  if (batch.texture && MipMapped(batch.shading)) {
-    const Vec2 size(batch.texture->Width(), batch.texture->Height());
-    for (size_t first = 0; first + 4 <= quads.size(); first += 4) {
-      batch.finestTexelsPerPixel =
-          std::min(batch.finestTexelsPerPixel, TexelsPerPixel(quads.subspan(first, 4), size));
+float UiBatcher::FinestTexelsPerPixel(const UiMesh& mesh) const {
+  float finest = std::numeric_limits<float>::infinity();
+  if (!mesh.texture || !MipMapped(mesh.shading)) return finest;
+  const Vec2 size(mesh.texture->Width(), mesh.texture->Height());
+  auto fill = mesh.fills.begin();
+  for (size_t quad = 0; quad * 4 + 4 <= placed.size(); ++quad) {
+    if (fill != mesh.fills.end() && *fill == quad) {
+      ++fill;
+      continue;
     }
+    finest = std::min(finest, TexelsPerPixel(std::span(placed).subspan(quad * 4, 4), size));
   }
+  return finest;
+}
+
+void UiBatcher::Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
+                       const UiClip::Piece* piece) {
   for (const UiVertex& vertex : quads) {
     const float alpha = Clamp01(vertex.color.a);
     const Color premultiplied = (vertex.color * alpha).WithAlpha(additive ? 0 : alpha);

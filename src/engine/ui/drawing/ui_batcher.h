@@ -57,9 +57,11 @@ class UiBatcher {
   };
 
   Batch& BatchFor(UiShading shading, const UiMesh& mesh, const UiClip& clip, const Rect& bounds);
-  void Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
-              const UiClip::Piece* piece) const;
+  static void Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
+                     const UiClip::Piece* piece);
   float TexelsPerPixel(std::span<const UiVertex> quad, Vec2 textureSize) const;
+  /// Over the quads of `mesh`, placed, but for its fills.
+  float FinestTexelsPerPixel(const UiMesh& mesh) const;
   void Upload();
 
   Mat4 canvasToClip{1};

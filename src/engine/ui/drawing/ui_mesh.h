@@ -31,6 +31,9 @@ struct UiMesh {
   std::shared_ptr<const Texture> texture;
   /// Adds its light to what is behind it, as a glow does.
   bool additive = false;
+  /// The quads, by their order, that stretch the middle of a sliced sprite both ways. That is a
+  /// fill, which every mip level shows alike, so they leave the choice of level to the others.
+  std::vector<size_t> fills;
 
   /// The corners of `uv` go to the same corners of `area`, so its height may be negative.
   void AddQuad(const Rect& area, const Rect& uv, Color color, float edge = 0) {

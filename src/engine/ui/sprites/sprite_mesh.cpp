@@ -17,6 +17,8 @@ constexpr float kMostSqueeze = 0.6f;
 struct Span {
   float from, to;
   float sourceFrom, sourceTo;
+  /// The stretched middle of a sliced sprite.
+  bool middle = false;
 };
 
 bool IsSliced(const Sprite& sprite, ImageMode mode) {
@@ -62,7 +64,8 @@ std::vector<Span> SlicedSpans(const Sprite& sprite, const Rect& area, int axis, 
   for (int i = 0; i < tiles; ++i) {
     const float start = from + tile * static_cast<float>(i);
     const float end = std::min(start + tile, to);
-    spans.push_back({start, end, sourceFrom, Lerp(sourceFrom, sourceTo, (end - start) / tile)});
+    spans.push_back(
+        {start, end, sourceFrom, Lerp(sourceFrom, sourceTo, (end - start) / tile), !tiled});
   }
   spans.push_back({to, area.Max()[axis] + after * scale, sourceTo, size + after});
   std::erase_if(spans, [](const Span& span) { return span.to <= span.from; });
@@ -73,6 +76,7 @@ void AddGrid(const Sprite& sprite, const std::vector<Span>& columns, const std::
              Color color, UiMesh& mesh) {
   for (const Span& y : rows) {
     for (const Span& x : columns) {
+      if (x.middle && y.middle) mesh.fills.push_back(mesh.vertices.size() / 4);
       mesh.AddQuad(Rect::FromCorners({x.from, y.from}, {x.to, y.to}),
                    Rect::FromCorners(sprite.UvAt({x.sourceFrom, y.sourceFrom}),
                                      sprite.UvAt({x.sourceTo, y.sourceTo})),
