@@ -324,6 +324,8 @@ void Texture::UploadReadAhead() {
         ReadingAhead(), [](const Texture* texture) -> bool { return texture->reading->done; });
     if (read == ReadingAhead().end()) return;
     const Texture& texture = **read;
+    // A copy from a coarser level makes way for the one read again.
+    if (texture.id != 0) texture.Release();
     sent += BytesPerPixel(texture.format) * texture.GpuWidth() * texture.GpuHeight();
     // With mip levels, as the UI and the world draw their pictures: they are made from the file's
     // pixels now, which costs far less than having the driver make them at a later drawing.
@@ -334,7 +336,7 @@ void Texture::UploadReadAhead() {
 void Texture::DecodeAhead(std::span<const Texture* const> textures) {
   ReadAhead(textures);
   for (const Texture* texture : textures) {
-    if (texture && texture->reading) texture->reading->Finish();
+    if (texture && texture->id == 0 && texture->reading) texture->reading->Finish();
   }
 }
 
@@ -360,7 +362,11 @@ void Texture::Bind(int unit, Sampling sampling) const {
 
 void Texture::DrawnAtLevel(int level) const {
   finestDrawn = std::min(finestDrawn, std::max(level, 0));
-  if (id != 0 && firstLevel > finestDrawn) Release();
+  // The coarser copy is drawn until the file has been read again, rather than waiting for it.
+  if (id != 0 && firstLevel > finestDrawn && !reading) {
+    reading = std::make_unique<Reading>(file);
+    ReadingAhead().push_back(this);
+  }
 }
 
 int Texture::LevelFor(float texelsPerPixel) {

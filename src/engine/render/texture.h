@@ -54,7 +54,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Says that a drawing with mip levels reads none finer than `level`. A picture read from a file
   /// sends the GPU only the levels from the finest that it has been told of, or all of them if it
-  /// has been told of none; once told of a finer one, it reads its file again at its next `Bind`.
+  /// has been told of none. Told of a finer one, it reads its file ahead again, as `ReadAhead`
+  /// does, and is drawn as it was until `UploadReadAhead` sends the new copy.
   void DrawnAtLevel(int level) const;
   /// The finest level that `Sampling::mipmaps` may read where each pixel of the screen spans
   /// `texelsPerPixel` of the first level's pixels.
@@ -83,8 +84,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static void UploadReadAhead();
   /// Whether some file read ahead has yet to reach the GPU.
   static bool IsReadingAhead();
-  /// The same as `ReadAhead`, and waits until all of them are read: a first drawing of many new
-  /// pictures then waits for the largest of them rather than for all.
+  /// The same as `ReadAhead`, and waits until those that the GPU has no copy of are read: a first
+  /// drawing of many new pictures then waits for the largest of them rather than for all.
   static void DecodeAhead(std::span<const Texture* const> textures);
 
  private:

@@ -78,10 +78,15 @@ TEST_F(UiDrawingTest, APictureKeepsOnTheGpuOnlyTheMipLevelsThatItsDrawingsRead) 
   EXPECT_LT(glm::distance(centre(), Vec4(128, 128, 0, 255)), 4);
   EXPECT_EQ(held() - before, levelsFrom(32));
 
-  // Drawn a pixel for a pixel, it is read again with every level; drawn small again, it keeps
-  // them.
+  // Drawn a pixel for a pixel, it is read again with every level, and drawn as it was meanwhile;
+  // drawn small again, it keeps them.
   On<UiRect>("image").SetSize({32, 32});
   RunFrames(1);
+  EXPECT_LT(glm::distance(centre(), Vec4(128, 128, 0, 255)), 4);
+  ASSERT_TRUE(RunUntil([&] {
+    centre();
+    return !Texture::IsReadingAhead();
+  }));
   const Vec4 pixel = centre();
   EXPECT_TRUE(pixel == Vec4(kRed) || pixel == Vec4(kGreen)) << pixel.r << ", " << pixel.g;
   EXPECT_EQ(held() - before, levelsFrom(64));
