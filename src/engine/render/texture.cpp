@@ -83,6 +83,15 @@ void Halve(std::span<uint8_t> rgba, int& width, int& height) {
   height = halfHeight;
 }
 
+/// Leaves `rgba`, a picture of `width` x `height` at mip level `from`, at level `to`, holding no
+/// more memory than that takes.
+void Coarsen(std::vector<uint8_t>& rgba, int& width, int& height, int from, int to) {
+  if (from >= to) return;
+  for (int level = from; level < to; ++level) Halve(rgba, width, height);
+  rgba.resize(size_t{4} * width * height);
+  rgba.shrink_to_fit();
+}
+
 int LevelCount(int width, int height) {
   int levels = 1;
   while ((std::max(width, height) >> levels) > 0) ++levels;
@@ -131,11 +140,17 @@ GLuint SamplerFor(Sampling sampling) {
 
 /// A file being read on a thread of its own.
 struct Texture::Reading {
-  explicit Reading(const std::string& file)
-      : thread([this, file] {
+  /// Keeps the pixels of the texture's mip level `level`, made as `Create` makes them.
+  Reading(const Texture& texture, int level)
+      : level(level),
+        thread([this, file = texture.file, width = texture.width, height = texture.height] {
           // A file that can't be read is left for `Bind`, which says so in the usual way.
           try {
-            bytes = ReadForUpload(file);
+            std::vector<uint8_t> read = ReadForUpload(file);
+            int levelWidth = width;
+            int levelHeight = height;
+            Coarsen(read, levelWidth, levelHeight, 0, this->level);
+            bytes = std::move(read);
           } catch (const Error&) {
             bytes.reset();
           }
@@ -151,6 +166,7 @@ struct Texture::Reading {
     if (thread.joinable()) thread.join();
   }
 
+  const int level;
   std::optional<std::vector<uint8_t>> bytes;
   std::atomic<bool> done = false;
   std::thread thread;
@@ -259,28 +275,32 @@ void Texture::Update(const Image& image, int left, int top) {
 }
 
 void Texture::Create(bool mipmaps) const {
+  firstLevel = mipmaps ? FirstLevelToSend() : 0;
   Patch whole{{0, 0, width, height}, {}};
   if (file.empty()) {
     whole.bytes.resize(BytesPerPixel(format) * width * height);
   } else {
     std::optional<std::vector<uint8_t>> read;
+    int readLevel = 0;
     if (reading) {
       reading->Finish();
       read = std::move(reading->bytes);
+      readLevel = reading->level;
       reading.reset();
       std::erase(ReadingAhead(), this);
     }
-    whole.bytes = read ? std::move(*read) : ReadForUpload(file);
+    // Read ahead at a coarser level than is now wanted, it is read again.
+    if (!read || readLevel > firstLevel) {
+      read = ReadForUpload(file);
+      readLevel = 0;
+    }
+    whole.bytes = std::move(*read);
     whole.premultiplied = true;
+    int levelWidth = std::max(width >> readLevel, 1);
+    int levelHeight = std::max(height >> readLevel, 1);
+    Coarsen(whole.bytes, levelWidth, levelHeight, readLevel, firstLevel);
+    whole.area = {0, 0, levelWidth, levelHeight};
   }
-  // Only the file's pixels can be had again; a picture filled by `Update` keeps every level.
-  const bool coarser = mipmaps && rereadable && !file.empty() && finestDrawn != kNotDrawn;
-  firstLevel = coarser ? std::min(finestDrawn, LevelCount(width, height) - 1) : 0;
-  int levelWidth = width;
-  int levelHeight = height;
-  for (int level = 0; level < firstLevel; ++level) Halve(whole.bytes, levelWidth, levelHeight);
-  whole.area = {0, 0, levelWidth, levelHeight};
-  whole.bytes.resize(BytesPerPixel(format) * levelWidth * levelHeight);
   pending.insert(pending.begin(), std::move(whole));
   const bool red = format == Format::Red;
   glGenTextures(1, &id);
@@ -310,7 +330,7 @@ void Texture::Upload(Patch& patch) const {
 void Texture::ReadAhead(std::span<const Texture* const> textures) {
   for (const Texture* texture : textures) {
     if (texture && texture->id == 0 && !texture->file.empty() && !texture->reading) {
-      texture->reading = std::make_unique<Reading>(texture->file);
+      texture->reading = std::make_unique<Reading>(*texture, texture->FirstLevelToSend());
       ReadingAhead().push_back(texture);
     }
   }
@@ -360,11 +380,17 @@ void Texture::Bind(int unit, Sampling sampling) const {
   glBindSampler(unit, SamplerFor(sampling));
 }
 
+int Texture::FirstLevelToSend() const {
+  // Only the file's pixels can be had again; a picture filled by `Update` keeps every level.
+  const bool coarser = rereadable && !file.empty() && finestDrawn != kNotDrawn;
+  return coarser ? std::min(finestDrawn, LevelCount(width, height) - 1) : 0;
+}
+
 void Texture::DrawnAtLevel(int level) const {
   finestDrawn = std::min(finestDrawn, std::max(level, 0));
   // The coarser copy is drawn until the file has been read again, rather than waiting for it.
   if (id != 0 && firstLevel > finestDrawn && !reading) {
-    reading = std::make_unique<Reading>(file);
+    reading = std::make_unique<Reading>(*this, FirstLevelToSend());
     ReadingAhead().push_back(this);
   }
 }

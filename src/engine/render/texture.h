@@ -96,6 +96,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   };
 
   void Create(bool mipmaps) const;
+  /// The first mip level that a copy with mip levels would send the GPU now.
+  int FirstLevelToSend() const;
   void Upload(Patch& patch) const;
   void Release() const;
   size_t Bytes() const;

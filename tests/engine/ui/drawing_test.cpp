@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/camera.h"
 #include "engine/render/gpu/draw_statistics.h"
 #include "engine/render/render_system.h"
@@ -31,6 +33,28 @@ class UiDrawingTest : public UiTest {
         "frame": {"page": 0, "rect": [0, 0, 120, 135], "padding": [0, 0, 0, 5], "border": 10}}})");
   }
 
+  /// "Checks/checks", 64 pixels square, is checks of single red and green pixels: every mip level
+  /// but the first is their mean.
+  void WriteCheckedAtlas() {
+    Image checks(64, 64, kRed);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = y % 2; x < 64; x += 2) checks.At(x, y) = kGreen;
+    }
+    WriteAsset("Atlases/Checks#8.0.png", checks.EncodePng());
+    WriteAsset("Atlases/Checks#8.atlas", R"({"scale": 3, "pages": ["Checks#8.0.png"],
+        "sprites": {"checks": {"page": 0, "rect": [0, 0, 64, 64]}}})");
+  }
+
+  static Vec4 Centre() {
+    const Image shot = TakeScreenshot();
+    return Vec4(shot.At(shot.Width() / 2, shot.Height() / 2));
+  }
+
+  static bool IsChecked(Vec4 pixel) { return pixel == Vec4(kRed) || pixel == Vec4(kGreen); }
+
+  /// The bytes of a square RGBA picture with all of its mip levels.
+  static size_t LevelsFrom(int side) { return size_t{4} * side * side * 4 / 3; }
+
   /// One letter for the colour at each point: r, g, b, w for white, k for black, else "?".
   static std::string ColorsAt(std::initializer_list<Vec2> points) {
     const Image shot = TakeScreenshot();
@@ -56,44 +80,51 @@ TEST_F(UiDrawingTest, SpritesAreFoundByShortAndFullNames) {
 }
 
 TEST_F(UiDrawingTest, APictureKeepsOnTheGpuOnlyTheMipLevelsThatItsDrawingsRead) {
-  // Checks of single red and green pixels: every level but the first is their mean.
-  Image checks(64, 64, kRed);
-  for (int y = 0; y < 64; ++y) {
-    for (int x = y % 2; x < 64; x += 2) checks.At(x, y) = kGreen;
-  }
-  WriteAsset("Atlases/Checks#8.0.png", checks.EncodePng());
-  WriteAsset("Atlases/Checks#8.atlas", R"({"scale": 3, "pages": ["Checks#8.0.png"],
-      "sprites": {"checks": {"page": 0, "rect": [0, 0, 64, 64]}}})");
+  WriteCheckedAtlas();
   const auto held = [] { return Texture::HeldForDrawing().bytes; };
-  const auto centre = [] {
-    const Image shot = TakeScreenshot();
-    return Vec4(shot.At(shot.Width() / 2, shot.Height() / 2));
-  };
   const size_t before = held();
-  const auto levelsFrom = [](int side) { return size_t{4} * side * side * 4 / 3; };
 
   // Drawn at 28 pixels, it is read from its second level.
   Show(R"({"name": "image", "components": {"UiRect": {"size": 14}, "UiImage":
       {"sprite": "Checks/checks"}}})");
-  EXPECT_LT(glm::distance(centre(), Vec4(128, 128, 0, 255)), 4);
-  EXPECT_EQ(held() - before, levelsFrom(32));
+  EXPECT_LT(glm::distance(Centre(), Vec4(128, 128, 0, 255)), 4);
+  EXPECT_EQ(held() - before, LevelsFrom(32));
 
   // Drawn a pixel for a pixel, it is read again with every level, and drawn as it was meanwhile;
   // drawn small again, it keeps them.
   On<UiRect>("image").SetSize({32, 32});
   RunFrames(1);
-  EXPECT_LT(glm::distance(centre(), Vec4(128, 128, 0, 255)), 4);
+  EXPECT_LT(glm::distance(Centre(), Vec4(128, 128, 0, 255)), 4);
   ASSERT_TRUE(RunUntil([&] {
-    centre();
+    Centre();
     return !Texture::IsReadingAhead();
   }));
-  const Vec4 pixel = centre();
-  EXPECT_TRUE(pixel == Vec4(kRed) || pixel == Vec4(kGreen)) << pixel.r << ", " << pixel.g;
-  EXPECT_EQ(held() - before, levelsFrom(64));
+  EXPECT_TRUE(IsChecked(Centre()));
+  EXPECT_EQ(held() - before, LevelsFrom(64));
   On<UiRect>("image").SetSize({10, 10});
   RunFrames(1);
-  EXPECT_LT(glm::distance(centre(), Vec4(128, 128, 0, 255)), 4);
-  EXPECT_EQ(held() - before, levelsFrom(64));
+  EXPECT_LT(glm::distance(Centre(), Vec4(128, 128, 0, 255)), 4);
+  EXPECT_EQ(held() - before, LevelsFrom(64));
+}
+
+TEST_F(UiDrawingTest, APictureReadAheadCoarserThanItIsDrawnIsReadAgainForTheFinerLevels) {
+  WriteCheckedAtlas();
+  const Asset<Texture> page = Assets::Load<Texture>("Atlases/Checks#8.0");
+  page->DrawnAtLevel(2);
+  const std::array<const Texture*, 1> ahead = {page.get()};
+  Texture::DecodeAhead(ahead);
+  const size_t before = Texture::HeldForDrawing().bytes;
+  // Its atlas expects the second level, and a frame sends what was read ahead before it draws.
+  Show(R"({"name": "image", "components": {"UiRect": {"size": 32}, "UiImage":
+      {"sprite": "Checks/checks"}}})");
+  EXPECT_LT(glm::distance(Centre(), Vec4(128, 128, 0, 255)), 4);
+  EXPECT_EQ(Texture::HeldForDrawing().bytes - before, LevelsFrom(32));
+  ASSERT_TRUE(RunUntil([&] {
+    Centre();
+    return !Texture::IsReadingAhead();
+  }));
+  EXPECT_TRUE(IsChecked(Centre()));
+  EXPECT_EQ(Texture::HeldForDrawing().bytes - before, LevelsFrom(64));
 }
 
 TEST_F(UiDrawingTest, TheStretchedMiddleOfASlicedSpriteLeavesTheMipLevelToItsBorders) {
