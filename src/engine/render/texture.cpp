@@ -396,11 +396,13 @@ void Texture::DrawnAtLevel(int level) const {
 }
 
 int Texture::LevelFor(float texelsPerPixel) {
-  // The level nearest to the level of detail, as the GL reads it. A software renderer may read
-  // the one below while the picture is shrunk by less than half, a little sharper.
+  // The coarsest level that a drawing shows enlarged by no more than a fifth. The GL's nearest
+  // level may enlarge by up to 1.41, a blur that shows; a software renderer rounds the level of
+  // detail down instead, and only draws a little sharper than this.
+  constexpr float kEnlargedBy = 0.25f;  // in levels, 2 to that power times
   constexpr float kCoarsest = 30;
   const float lod = texelsPerPixel > 0 ? std::min(std::log2(texelsPerPixel), kCoarsest) : 0;
-  return lod > 0.5f ? static_cast<int>(std::ceil(lod + 0.5f)) - 1 : 0;
+  return static_cast<int>(std::floor(std::max(lod + kEnlargedBy, 0.f)));
 }
 
 }  // namespace modara

@@ -57,8 +57,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// has been told of none. Told of a finer one, it reads its file ahead again, as `ReadAhead`
   /// does, and is drawn as it was until `UploadReadAhead` sends the new copy.
   void DrawnAtLevel(int level) const;
-  /// The finest level that `Sampling::mipmaps` may read where each pixel of the screen spans
-  /// `texelsPerPixel` of the first level's pixels.
+  /// The level to draw from where each pixel of the screen spans `texelsPerPixel` of the first
+  /// level's pixels: the coarsest that the drawing enlarges by a fifth at most.
   static int LevelFor(float texelsPerPixel);
 
   /// Lets the textures read from files that have not been bound since the last call give their

@@ -113,8 +113,10 @@ TEST_F(UiDrawingTest, APictureReadAheadCoarserThanItIsDrawnIsReadAgainForTheFine
   page->DrawnAtLevel(2);
   const std::array<const Texture*, 1> ahead = {page.get()};
   Texture::DecodeAhead(ahead);
+  // What was read for the third level no longer serves once the second is asked for.
+  page->DrawnAtLevel(1);
   const size_t before = Texture::HeldForDrawing().bytes;
-  // Its atlas expects the second level, and a frame sends what was read ahead before it draws.
+  // A frame sends what was read ahead before it draws.
   Show(R"({"name": "image", "components": {"UiRect": {"size": 32}, "UiImage":
       {"sprite": "Checks/checks"}}})");
   EXPECT_LT(glm::distance(Centre(), Vec4(128, 128, 0, 255)), 4);
@@ -129,10 +131,10 @@ TEST_F(UiDrawingTest, APictureReadAheadCoarserThanItIsDrawnIsReadAgainForTheFine
 
 TEST_F(UiDrawingTest, TheStretchedMiddleOfASlicedSpriteLeavesTheMipLevelToItsBorders) {
   const size_t before = Texture::HeldForDrawing().bytes;
-  // Its borders at three pixels of the picture to two of the screen, its middle at a seventh.
+  // Its borders at three pixels of the picture to one of the screen, its middle at a seventh.
   Show(R"({"name": "image", "components": {"UiRect": {"size": [160, 200]}, "UiImage":
-      {"sprite": "Test/frame"}}})");
-  EXPECT_EQ(ColorsAt({{0, 0}, {75, 0}, {0, 95}}), "grr");
+      {"sprite": "Test/frame", "sliceScale": 0.5}}})");
+  EXPECT_EQ(ColorsAt({{0, 0}, {77, 0}, {0, 97}}), "grr");
   EXPECT_EQ(Texture::HeldForDrawing().bytes - before, size_t{4} * 128 * 128 * 4 / 3);
 }
 
