@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -45,6 +46,16 @@ struct Reading {
 
 std::map<Key, std::unique_ptr<Reading>> reading;
 
+/// Whether `UnloadUnused` has yet to see the frame's doomed objects go.
+bool unloadPending = false;
+
+void DropUnused() {
+  const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  // Dropping a material may leave its texture unused.
+  while (std::erase_if(cache, isUnused) > 0) {
+  }
+}
+
 }  // namespace
 
 std::string Assets::File(std::string_view path, std::string_view extension) {
@@ -78,11 +89,14 @@ std::vector<std::string> Assets::List(std::string_view beginning, std::string_vi
 }
 
 void Assets::UnloadUnused() {
-  const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
-  // Dropping a material may leave its texture unused.
-  while (std::erase_if(cache, isUnused) > 0) {
-  }
+  DropUnused();
+  unloadPending = true;
   Unloaded().Emit();
+}
+
+void Assets::FinishUnload() {
+  if (!std::exchange(unloadPending, false)) return;
+  DropUnused();
   // The engine keeps freed memory for the next frame's use (see `KeepFreedMemory`); a scene's
   // worth is given back here, once, where the next frame pays for it only with a few page faults.
   malloc_trim(0);
@@ -124,6 +138,7 @@ Asset<void> Assets::FinishReading(std::type_index type, const std::string& path)
 void Assets::Clear() {
   reading.clear();
   cache.clear();
+  unloadPending = false;
 }
 
 }  // namespace modara

@@ -55,8 +55,9 @@ class Assets {
   /// The paths of that kind that begin with `beginning`, sorted.
   static std::vector<std::string> List(std::string_view beginning, std::string_view extension);
 
-  /// Drops the cached assets that nothing else holds, tells `Unloaded`, and gives the memory that
-  /// is free back to the system.
+  /// Drops the cached assets that nothing else holds and tells `Unloaded`. Within a frame, it drops
+  /// them once more when the frame's doomed objects are gone, so that a scene unloaded in the same
+  /// frame lets go of its own, and then gives the memory that is free back to the system.
   static void UnloadUnused();
   /// Tells that a scene's assets have been let go, so that what stays may give back memory that
   /// only its drawing needs.
@@ -72,6 +73,8 @@ class Assets {
   /// Waits for the reading of that asset and finishes it; null when it isn't being read.
   static Asset<void> FinishReading(std::type_index type, const std::string& path);
   static void Keep(std::type_index type, const std::string& path, Asset<void> asset);
+  /// The end of `UnloadUnused`, once the frame's doomed objects are destroyed.
+  static void FinishUnload();
   static void Clear();
 };
 

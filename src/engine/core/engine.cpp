@@ -85,6 +85,7 @@ void Engine::RunFrame(double seconds, Picture picture) {
   RoutineRunner::Resume(ResumePoint::EndOfFrame);
 
   Lifecycle::DestroyDoomed();
+  Assets::FinishUnload();
   Systems::Run(Phase::Save);
   KeyValueStore::WriteRequested();
 }

@@ -72,5 +72,19 @@ TEST_F(ScenePicturesTest, AScenesPicturesThatAreStillHeldAreKeptForItsReturn) {
   EXPECT_EQ(Texture::HeldForDrawing().count, 0);
 }
 
+TEST_F(ScenePicturesTest, AnUnloadedScenesOwnAssetsGoAtTheEndOfTheFrame) {
+  Scenes::Load("Hall", Scenes::Activate::Yes);
+  WriteAsset("Blue.png", Image(4, 4, kBluePixel).EncodePng());
+  MeshVisual& hallsOwn = AddMesh({0, 0, 1}, R"({"shading": "unlit"})");
+  hallsOwn.EditMaterial().texture = Assets::Load<Texture>("Blue");
+  const std::weak_ptr<const Texture> blue = hallsOwn.Materials().front()->texture;
+  RunFrames(1);
+  // The hall's objects outlast the call, to the end of the frame, and their assets then go too.
+  ChangeTo("Game");
+  EXPECT_FALSE(blue.expired());
+  RunFrames(1);
+  EXPECT_TRUE(blue.expired());
+}
+
 }  // namespace
 }  // namespace modara

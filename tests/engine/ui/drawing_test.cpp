@@ -72,11 +72,33 @@ TEST_F(UiDrawingTest, SpritesAreFoundByShortAndFullNames) {
   const Sprite frame = Sprite::Find("Test/frame");
   EXPECT_EQ(frame.size, Vec2(40));
   EXPECT_EQ(Sprite::Find("Atlases/Test#7/frame"), frame);
-  EXPECT_EQ(Assets::Load<Atlas>("Atlases/Test#7")->Sprites().front(), frame);
+  EXPECT_EQ(Assets::Load<Atlas>("Atlases/Test#7")->Find("frame"), frame);
   EXPECT_TRUE(Sprite::Find("Atlases/Test#7.0"));
   EXPECT_FALSE(Sprite::Find("frame"));
   EXPECT_THAT(ErrorOf([&] { Show(R"({"components": {"UiImage": {"sprite": "Test/no"}}})"); }),
               testing::HasSubstr("UiImage.sprite: there is no sprite 'Test/no'"));
+}
+
+TEST_F(UiDrawingTest, AnAtlasThatIsKeptLetsAPageGoWhileNoSpriteOfItIsHeld) {
+  const Asset<Atlas> atlas = Assets::Load<Atlas>("Atlases/Test#7");
+  const size_t before = Texture::HeldForDrawing().bytes;
+  // Given its sprite by code, as a template would keep the one that it names.
+  const auto show = [&] {
+    Show(R"({"name": "image", "components": {"UiRect": {"size": 40}, "UiImage": {}}})");
+    On<UiImage>("image").SetSprite(atlas->Find("frame"));
+    return ColorsAt({{0, 0}, {0, 15}});
+  };
+  EXPECT_EQ(show(), "gr");
+  const std::weak_ptr<const Texture> page = atlas->Find("frame").texture;
+  EXPECT_GT(Texture::HeldForDrawing().bytes, before);
+
+  Named("image").Destroy();
+  RunFrames(1);
+  EXPECT_EQ(ColorsAt({{0, 0}}), "k");
+  Assets::UnloadUnused();
+  EXPECT_TRUE(page.expired());
+  EXPECT_EQ(Texture::HeldForDrawing().bytes, before);
+  EXPECT_EQ(show(), "gr") << "read again";
 }
 
 TEST_F(UiDrawingTest, APictureKeepsOnTheGpuOnlyTheMipLevelsThatItsDrawingsRead) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,9 @@
 namespace modara {
 
 /// Named sprites that share textures; load one with `Assets::Load<Atlas>`. A page's pixels are read
-/// only when one of its sprites is first drawn.
+/// only when one of its sprites is first drawn. The atlas holds a page only while one of its
+/// sprites is held, so that an atlas kept for good lets the pages that nothing can draw go with the
+/// assets that nothing holds.
 class Atlas {
  public:
   static constexpr std::string_view kExtension = ".atlas";
@@ -20,13 +23,29 @@ class Atlas {
   /// the GPU the mip levels that only a larger screen would read.
   static void SetScreenScale(float pixelsPerUnit);
 
-  /// No sprite when the atlas has none of that name.
+  /// No sprite when the atlas has none of that name. Main loop only.
   Sprite Find(std::string_view name) const;
-  /// In the order of their names.
-  const std::vector<Sprite>& Sprites() const { return sprites; }
 
  private:
-  std::vector<Sprite> sprites;
+  struct Page {
+    std::string path;
+    mutable std::weak_ptr<const Texture> texture;
+  };
+  struct Entry {
+    /// With no texture, which is its page's.
+    Sprite sprite;
+    size_t page = 0;
+
+    const std::string& Name() const { return sprite.name; }
+  };
+
+  Asset<Texture> PageTexture(const Page& page) const;
+
+  std::vector<Page> pages;
+  /// In the order of their names.
+  std::vector<Entry> entries;
+  /// The finest mip level that the pages are expected to be drawn at, or 0 for any.
+  int expectedLevel = 0;
 };
 
 }  // namespace modara
