@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/texture.h"
 #include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/unicode.h"
@@ -86,15 +87,19 @@ TEST(DistanceFieldTest, RecordsTheDistanceInsideOutsideAndInHoles) {
   }
 }
 
-TEST(GlyphAtlasTest, AFullAtlasGivesWayToANewOne) {
-  const std::shared_ptr<Texture> first = GlyphAtlas::Holding({}).Picture();
-  for (char32_t next = U'一'; GlyphAtlas::Holding({}).Picture() == first;) {
+TEST(GlyphAtlasTest, AFullAtlasGivesWayToALargerOneUpToALimit) {
+  std::shared_ptr<Texture> picture = GlyphAtlas::Holding({}).Picture();
+  std::vector<int> sides = {picture->Width()};
+  for (char32_t next = U'一'; sides.size() < 3;) {
     std::u32string text;
     while (text.size() < 100) text += next++;
     const TextBlock block = Shape(EncodeUtf8(text)).Break(1e6);
     const GlyphAtlas& atlas = GlyphAtlas::Holding(block.glyphs);
     for (const PlacedGlyph& glyph : block.glyphs) ASSERT_TRUE(atlas.Find(glyph));
+    if (atlas.Picture() != picture) sides.push_back((picture = atlas.Picture())->Width());
   }
+  EXPECT_EQ(sides, (std::vector<int>{GlyphAtlas::kFirstSide, GlyphAtlas::kLargestSide,
+                                     GlyphAtlas::kLargestSide}));
 }
 
 TEST(GlyphAtlasTest, GlyphsAddedTogetherEachGetTheirOwnField) {

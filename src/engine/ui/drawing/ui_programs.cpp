@@ -6,7 +6,6 @@
 
 #include "engine/render/gpu/program.h"
 #include "engine/ui/text/distance_field.h"
-#include "engine/ui/text/glyph_atlas.h"
 
 namespace modara {
 namespace {
@@ -54,7 +53,9 @@ void main() {
 #endif
 #ifdef GLYPHS
   // The edge fades over one pixel, or over what the field has recorded if the text is tiny.
-  float levelsPerPixel = length(vec4(dFdx(uv), dFdy(uv))) * (0.7071 * LEVELS_PER_UV);
+  vec2 texels = vec2(textureSize(picture, 0));
+  float levelsPerPixel = length(vec4(dFdx(uv) * texels, dFdy(uv) * texels)) *
+                         (0.7071 * LEVELS_PER_TEXEL);
   float fade = clamp(levelsPerPixel, 0.001, 2.0 * min(edge, 1.0 - edge));
   pixel *= clamp((texture(picture, uv).r - edge) / fade + 0.5, 0.0, 1.0);
 #endif
@@ -74,9 +75,9 @@ Program& UiProgram(UiShading shading, bool shaped) {
   const std::pair key(shading, shaped);
   if (const auto known = programs.find(key); known != programs.end()) return known->second;
   const std::string macros =
-      fmt::format("#define {}\n#define {}\n#define LEVELS_PER_UV {:.3f}\n",
+      fmt::format("#define {}\n#define {}\n#define LEVELS_PER_TEXEL {:.5f}\n",
                   kShadingMacros[static_cast<int>(shading)], shaped ? "SHAPED" : "UNSHAPED",
-                  GlyphAtlas::kSide / (DistanceField::kReach + DistanceField::kDepth));
+                  1 / (DistanceField::kReach + DistanceField::kDepth));
   return programs.try_emplace(key, kVertexShader, macros + kFragmentShader).first->second;
 }
 

@@ -39,7 +39,8 @@ std::vector<DistanceField> FieldsOf(const std::vector<GlyphOutline>& outlines,
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : texture(std::make_shared<Texture>(kSide, kSide, Texture::Format::Red)) {
+GlyphAtlas::GlyphAtlas(int side)
+    : side(side), texture(std::make_shared<Texture>(side, side, Texture::Format::Red)) {
   const GlyphOutline bar{
       {{0, kUnderlineBottom}, {0, kUnderlineTop}, {0.5f, kUnderlineTop}, {0.5f, kUnderlineBottom}}};
   underline = *Add(DistanceField::Of(bar, 0));
@@ -48,9 +49,9 @@ GlyphAtlas::GlyphAtlas() : texture(std::make_shared<Texture>(kSide, kSide, Textu
 }
 
 const GlyphAtlas& GlyphAtlas::Holding(std::span<const PlacedGlyph> glyphs) {
-  static GlyphAtlas current;
+  static GlyphAtlas current(kFirstSide);
   if (!current.AddAll(glyphs)) {
-    current = GlyphAtlas();
+    current = GlyphAtlas(std::min(current.side * 2, kLargestSide));
     current.AddAll(glyphs);
   }
   return current;
@@ -84,17 +85,17 @@ bool GlyphAtlas::AddAll(std::span<const PlacedGlyph> glyphs) {
 
 std::optional<GlyphAtlas::Entry> GlyphAtlas::Add(const DistanceField& field) {
   if (field.texels.empty()) return Entry{};
-  if (cursor.x + field.width > kSide) {
+  if (cursor.x + field.width > side) {
     cursor = {0, cursor.y + rowHeight};
     rowHeight = 0;
   }
-  if (cursor.y + field.height > kSide) return std::nullopt;
+  if (cursor.y + field.height > side) return std::nullopt;
   // Fields fade to zero at their borders, so they need no gap between them.
   texture->Update({cursor.x, cursor.y, field.width, field.height}, field.texels);
   const Vec2 size(field.width, field.height);
   const Entry entry{
       Rect::FromCorners(field.corner, field.corner + size / DistanceField::kTexelsPerEm),
-      Rect::FromCorners(Vec2(cursor) / Vec2(kSide), (Vec2(cursor) + size) / Vec2(kSide))};
+      Rect::FromCorners(Vec2(cursor) / Vec2(side), (Vec2(cursor) + size) / Vec2(side))};
   cursor.x += field.width;
   rowHeight = std::max(rowHeight, field.height);
   return entry;

@@ -14,10 +14,12 @@ class Texture;
 struct DistanceField;
 
 /// The distance fields of glyphs, packed into one texture as they are first drawn. When it is full
-/// a new atlas takes over; the old texture lasts as long as a label's mesh holds it.
+/// a new atlas takes over, twice as large up to a limit; the old texture lasts as long as a label's
+/// mesh holds it. A few alphabets fit the first one.
 class GlyphAtlas {
  public:
-  static constexpr int kSide = 2048;
+  static constexpr int kFirstSide = 1024;
+  static constexpr int kLargestSide = 2048;
 
   /// Where a field lies around its glyph's origin, in ems, and in the texture.
   struct Entry {
@@ -35,12 +37,13 @@ class GlyphAtlas {
   const std::shared_ptr<Texture>& Picture() const { return texture; }
 
  private:
-  GlyphAtlas();
+  explicit GlyphAtlas(int side);
 
   /// False when there is no room for one of them.
   bool AddAll(std::span<const PlacedGlyph> glyphs);
   std::optional<Entry> Add(const DistanceField& field);
 
+  int side;
   std::shared_ptr<Texture> texture;
   std::map<std::pair<const FontFace*, std::uint32_t>, Entry> entries;
   Entry underline;
