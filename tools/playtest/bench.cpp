@@ -69,9 +69,10 @@ long PeakMegabytes() {
 
 void Bench(Session& session, Bot& bot, double seconds, Json& answer) {
   // The window does this behind the launch page, which also sends the pictures that were read
-  // ahead to the GPU, one a frame.
+  // ahead to the GPU, a few a frame.
   for (ShaderWarmUp shaders; !shaders.IsDone();) shaders.Step();
   do {
+    Texture::UploadReadAhead();
     session.GetEngine().Draw();
   } while (Texture::IsReadingAhead());
 

@@ -63,10 +63,15 @@ RenderSystem::RenderSystem() {
 }
 
 void RenderSystem::Run(Phase phase) {
+  // Also in a frame that is not drawn, so that the pictures read ahead never wait in memory for
+  // longer than the frames of a window would make them.
+  if (phase == Phase::Layout && Texture::IsReadingAhead()) {
+    AwaitLastFrame();
+    Texture::UploadReadAhead();
+  }
   if (phase != Phase::Draw) return;
   FrameStatistics() = {};
   AwaitLastFrame();
-  Texture::UploadReadAhead();
   DrawScreen();
   EndFrame();
   shownScene = Scenes::Active();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "render_test.h"
@@ -70,6 +72,13 @@ TEST_F(ScenePicturesTest, AScenesPicturesThatAreStillHeldAreKeptForItsReturn) {
   EXPECT_EQ(Texture::HeldForDrawing().count, 1) << "green is the game's, and undrawn";
   ChangeTo("Hall");
   EXPECT_EQ(Texture::HeldForDrawing().count, 0);
+}
+
+TEST_F(ScenePicturesTest, PicturesReadAheadReachTheGpuInFramesThatDrawNothing) {
+  const std::array<const Texture*, 2> ahead = {red.get(), green.get()};
+  Texture::ReadAhead(ahead);
+  ASSERT_TRUE(RunUntil([] { return !Texture::IsReadingAhead(); }));
+  EXPECT_EQ(Texture::HeldForDrawing().count, 2);
 }
 
 TEST_F(ScenePicturesTest, AnUnloadedScenesOwnAssetsGoAtTheEndOfTheFrame) {
