@@ -76,8 +76,11 @@ TEST_F(ScenePicturesTest, AScenesPicturesThatAreStillHeldAreKeptForItsReturn) {
 
 TEST_F(ScenePicturesTest, PicturesReadAheadReachTheGpuInFramesThatDrawNothing) {
   const std::array<const Texture*, 2> ahead = {red.get(), green.get()};
-  Texture::ReadAhead(ahead);
-  ASSERT_TRUE(RunUntil([] { return !Texture::IsReadingAhead(); }));
+  // Read, and waiting to be sent.
+  Texture::DecodeAhead(ahead);
+  EXPECT_EQ(Texture::HeldForDrawing().count, 0);
+  RunFrames(1);
+  EXPECT_FALSE(Texture::IsReadingAhead());
   EXPECT_EQ(Texture::HeldForDrawing().count, 2);
 }
 
