@@ -396,10 +396,11 @@ void Texture::DrawnAtLevel(int level) const {
 }
 
 int Texture::LevelFor(float texelsPerPixel) {
-  // The coarsest level that a drawing shows enlarged by no more than a fifth. The GL's nearest
+  // The coarsest level that a drawing shows enlarged by no more than a quarter: what a screen of
+  // twice the pixels shows of a sprite drawn a quarter larger than its size. The GL's nearest
   // level may enlarge by up to 1.41, a blur that shows; a software renderer rounds the level of
   // detail down instead, and only draws a little sharper than this.
-  constexpr float kEnlargedBy = 0.25f;  // in levels, 2 to that power times
+  constexpr float kEnlargedBy = 1 / 3.f;  // in levels, 2 to that power (1.26) times
   constexpr float kCoarsest = 30;
   const float lod = texelsPerPixel > 0 ? std::min(std::log2(texelsPerPixel), kCoarsest) : 0;
   return static_cast<int>(std::floor(std::max(lod + kEnlargedBy, 0.f)));

@@ -58,7 +58,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// does, and is drawn as it was until `UploadReadAhead` sends the new copy.
   void DrawnAtLevel(int level) const;
   /// The level to draw from where each pixel of the screen spans `texelsPerPixel` of the first
-  /// level's pixels: the coarsest that the drawing enlarges by a fifth at most.
+  /// level's pixels: the coarsest that the drawing enlarges by a quarter at most.
   static int LevelFor(float texelsPerPixel);
 
   /// Lets the textures read from files that have not been bound since the last call give their
