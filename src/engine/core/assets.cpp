@@ -1,7 +1,5 @@
 #include "engine/core/assets.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -97,9 +95,9 @@ void Assets::UnloadUnused() {
 void Assets::FinishUnload() {
   if (!std::exchange(unloadPending, false)) return;
   DropUnused();
-  // The engine keeps freed memory for the next frame's use (see `KeepFreedMemory`); a scene's
-  // worth is given back here, once, where the next frame pays for it only with a few page faults.
-  malloc_trim(0);
+  // What this frees stays in the heap (see `KeepFreedMemory`), where the next scene's first
+  // drawing finds its buffers. Given back to the system, it cost that frame some milliseconds of
+  // page faults and left the lap's peak where it was.
 }
 
 Signal<>& Assets::Unloaded() {

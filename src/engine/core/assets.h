@@ -57,7 +57,7 @@ class Assets {
 
   /// Drops the cached assets that nothing else holds and tells `Unloaded`. Within a frame, it drops
   /// them once more when the frame's doomed objects are gone, so that a scene unloaded in the same
-  /// frame lets go of its own, and then gives the memory that is free back to the system.
+  /// frame lets go of its own.
   static void UnloadUnused();
   /// Tells that a scene's assets have been let go, so that what stays may give back memory that
   /// only its drawing needs.
