@@ -75,11 +75,14 @@ Mesh::~Mesh() {
   if (detailsLater) detailsLater->Cancel();
 }
 
+void Mesh::StartDetails() const {
+  if (detailsAsked) return;
+  detailsAsked = true;
+  detailsLater = MeshDetailsLater::Start(*this);
+}
+
 GeometryBuffer& Mesh::Geometry() const {
-  if (!detailsAsked) {
-    detailsAsked = true;
-    detailsLater = MeshDetailsLater::Start(*this);
-  }
+  StartDetails();
   if (!uploaded) {
     geometry.SetVertices(data.vertices.data(), data.vertices.size());
     uploaded = true;

@@ -82,10 +82,14 @@ class Mesh {
   void SetColors(std::span<const Color> colors);
   bool IsFaded() const { return faded; }
 
-  /// Coarser copies of its triangles, finest first. They are made after the first call of
-  /// `Geometry`, on a thread of their own, and are none for a mesh of few triangles. Their
-  /// indices are on the GPU alone, after the mesh's own in `Geometry`.
+  /// Coarser copies of its triangles, finest first. They are made on a thread of their own from
+  /// `StartDetails` or the first call of `Geometry`, whichever comes first, and are none for a
+  /// mesh of few triangles. Their indices are on the GPU alone, after the mesh's own in
+  /// `Geometry`, from the first call of `Geometry` after they are done.
   std::span<const MeshDetail> Details() const { return details; }
+  /// Starts making the copies, if that hasn't started. `SetColors` may run while they are made,
+  /// since they read only the positions and normals.
+  void StartDetails() const;
 
   /// The mesh's vertices, and its indices followed by those of its copies.
   GeometryBuffer& Geometry() const;

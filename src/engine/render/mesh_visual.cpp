@@ -69,6 +69,12 @@ void MeshVisual::ReadMaterials(const JsonView& list) {
 void MeshVisual::SetMesh(Asset<Mesh> newMesh) {
   mesh = std::move(newMesh);
   posedGeometry.reset();
+  if (IsActiveAndEnabled()) StartDetails();
+}
+
+void MeshVisual::StartDetails() const {
+  // A skin is posed on the CPU and drawn whole.
+  if (mesh && !mesh->IsSkinned()) mesh->StartDetails();
 }
 
 Mesh& MeshVisual::EditMesh() {
@@ -122,6 +128,11 @@ std::vector<Vec3> MeshVisual::WorldPoints() const {
     }
   }
   return points;
+}
+
+void MeshVisual::OnEnable() {
+  Visual::OnEnable();
+  StartDetails();
 }
 
 void MeshVisual::OnDisable() {

@@ -41,6 +41,9 @@ class MeshVisual : public Visual {
 
  protected:
   void AddDraws(DrawQueue& queue) override;
+  /// Has a rigid mesh's coarser copies made from now on, so that they are most often ready for
+  /// its first drawing.
+  void OnEnable() override;
   /// Gives back the buffer of a skin's posed vertices, which are made anew for each drawing: a
   /// model may hold many skins that are switched on in turn, such as a girl's every garment, and
   /// the buffers of all that were ever shown would pile up from level to level.
@@ -61,6 +64,7 @@ class MeshVisual : public Visual {
   void ReadMesh(const JsonView& reference);
   void ReadMaterials(const JsonView& list);
   bool IsPosed() const;
+  void StartDetails() const;
   std::vector<Mat4> Palette() const;
   void AddRigid(DrawQueue& queue);
   void AddPosed(DrawQueue& queue);

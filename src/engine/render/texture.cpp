@@ -329,6 +329,8 @@ void Texture::Upload(Patch& patch) const {
 
 void Texture::ReadAhead(std::span<const Texture* const> textures) {
   for (const Texture* texture : textures) {
+    // To be drawn soon, one on the GPU is kept through the next release of idle pictures.
+    if (texture && texture->id != 0) texture->boundInRound = releaseRound;
     if (texture && texture->id == 0 && !texture->file.empty() && !texture->reading) {
       texture->reading = std::make_unique<Reading>(*texture, texture->FirstLevelToSend());
       ReadingAhead().push_back(texture);

@@ -76,7 +76,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Starts reading, each on a thread of its own, the files of those of `textures` that have yet
   /// to be bound, so that their first drawing finds the pixels ready. `Bind` waits for a file that
-  /// is still being read.
+  /// is still being read. Those that the GPU has count as bound for `ReleaseIdle`.
   static void ReadAhead(std::span<const Texture* const> textures);
   /// Sends to the GPU the textures whose files have been read ahead, oldest first, with their mip
   /// levels: at least one a frame if any is read, and no more than about two megabytes of pixels,

@@ -74,6 +74,22 @@ TEST_F(ScenePicturesTest, AScenesPicturesThatAreStillHeldAreKeptForItsReturn) {
   EXPECT_EQ(Texture::HeldForDrawing().count, 0);
 }
 
+TEST_F(ScenePicturesTest, APictureHeldAndReadAheadForTheNextSceneIsKeptThroughItsChange) {
+  Scenes::Load("Hall", Scenes::Activate::Yes);
+  EXPECT_EQ(Show(red), kRedPixel);
+  ChangeTo("Game");
+  EXPECT_EQ(Show(green), kGreenPixel);
+  // As a form that the shop opens first is prepared; the shop has never been shown.
+  const std::array<const Texture*, 1> wanted = {red.get()};
+  Texture::ReadAhead(wanted);
+  ChangeTo("Shop");
+  EXPECT_EQ(Texture::HeldForDrawing().count, 2);
+  EXPECT_FALSE(Texture::IsReadingAhead()) << "red is drawn from the copy that the GPU has";
+  // Undrawn through the shop, it goes at the next change.
+  ChangeTo("Shop");
+  EXPECT_EQ(Texture::HeldForDrawing().count, 0);
+}
+
 TEST_F(ScenePicturesTest, PicturesReadAheadReachTheGpuInFramesThatDrawNothing) {
   const std::array<const Texture*, 2> ahead = {red.get(), green.get()};
   // Read, and waiting to be sent.
