@@ -30,7 +30,6 @@ constexpr float kLightSeconds = 0.5f;
 constexpr float kEndCameraSeconds = 0.5f;
 constexpr float kShiftFactor = 0.5f;
 constexpr float kHeightFactor = 10;
-constexpr int kFaceHudAssetId = 10901;
 constexpr Vec3 kFaceOffset{0, 1.9f, 0};
 constexpr float kCornerEndAngle = 90;
 constexpr float kCornerSpeedNumerator = 3;
@@ -213,7 +212,7 @@ void GameManager::PlayFace(Ref<Player> actor, ClothesCleanType cleanType, Clothe
   const Ref<UGuiForm> overlay = UIExtension::GetUIForm(UIFormType::UIFloat);
   for (const Ref<Player>& player : players) {
     if (!player || player == actor || !overlay) continue;
-    FaceHud& face = PrefabPoolManager::Instance->Spawn<FaceHud>(kFaceHudAssetId);
+    FaceHud& face = PrefabPoolManager::Instance->Spawn<FaceHud>(FaceHud::kAssetId);
     face.SetTarget(player->Object(), overlay->Object().Get<UiRect>());
     face.SetOffset(kFaceOffset);
     face.SetImage(static_cast<int>(cleanType));

@@ -8,6 +8,7 @@
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/data/rows/level_rows.h"
 #include "foundation/ui/ui_extension.h"
+#include "runner/actors/face_hud.h"
 #include "runner/level/game_manager.h"
 #include "runner/level/level_confg.h"
 #include "runner/pools/prefab_pool_manager.h"
@@ -58,6 +59,9 @@ std::vector<const Texture*> LevelPictures() {
     const DRBodyParts* face = girl ? user.BodyPartsTable.Find(girl->Body) : nullptr;
     if (face) Append(pictures, pools->PicturesOf(girl->AssetId, "Player/" + face->ObjectName));
   }
+  // The faces that pop up over the girls as they pick clothes; the photo screen's smiles share
+  // their page.
+  Append(pictures, pools->PicturesOf(FaceHud::kAssetId));
   if (const Ref<LevelConfg> layout = UIExtension::LoadAssetSync<LevelConfg>(level.Level_Asset_Id)) {
     for (const int piece : PiecesOf(level, *layout)) Append(pictures, pools->PicturesOf(piece));
   }

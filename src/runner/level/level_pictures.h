@@ -7,9 +7,9 @@ namespace modara {
 class Texture;
 
 /// The pictures that the level about to be played shows as it is built: those of the pooled pieces
-/// that its layout places, and the faces of its girls. Random clothes and diamonds are left out,
-/// since they are drawn as the level is built. None unless the current entry of the sequence is a
-/// runner level.
+/// that its layout places, the faces of its girls and those that pop up over them. Random clothes
+/// and diamonds are left out, since they are drawn as the level is built. None unless the current
+/// entry of the sequence is a runner level.
 std::vector<const Texture*> LevelPictures();
 
 /// Starts reading `LevelPictures` on threads of their own. The frame that builds a level also draws

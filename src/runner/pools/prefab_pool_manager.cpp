@@ -13,6 +13,7 @@
 #include "engine/render/model/model.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/ui_image.h"
 
 namespace modara {
 namespace {
@@ -125,7 +126,11 @@ std::vector<const Texture*> PrefabPoolManager::PicturesOf(int assetId,
   if (pool == Pools.end() || unfilled.contains(assetId) || !pool->second->PrefabSource) return {};
   SceneObject& source = pool->second->PrefabSource->Object();
   const Ref<SceneObject> shown = part.empty() ? Ref(source) : source.Find(part);
-  return shown ? TexturesDrawnUnder(*shown) : std::vector<const Texture*>();
+  if (!shown) return {};
+  std::vector<const Texture*> pictures = TexturesDrawnUnder(*shown);
+  const std::vector<const Texture*> flat = TexturesShownUnder(*shown);
+  pictures.insert(pictures.end(), flat.begin(), flat.end());
+  return pictures;
 }
 
 bool PrefabPoolManager::CreatePool(PoolPrefabBase& ppb, int poolSize, bool keepAsPrefabSource) {

@@ -42,7 +42,8 @@ class PrefabPoolManager : public Component {
   /// Ignores a null handle, an instance that is already free, and one that has no pool.
   void Despawn(Ref<PoolPrefabBase> inst);
 
-  /// The pictures that copies of that pool's template draw with, so that they can be read ahead;
+  /// The pictures that copies of that pool's template draw with, in the world or on the UI, so
+  /// that they can be read ahead;
   /// with a `part`, only those of the object at that path below it. None for a pool that is yet
   /// to fill, which is left to fill when it is first asked for, nor for an unknown id or part.
   std::vector<const Texture*> PicturesOf(int assetId, std::string_view part = {}) const;

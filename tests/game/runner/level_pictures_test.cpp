@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_visual.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/sprites/sprite.h"
 #include "game/support/game_test.h"
+#include "runner/actors/face_hud.h"
 #include "runner/actors/player.h"
 #include "runner/level/game_manager.h"
 #include "runner/pieces/flat_clothes.h"
@@ -52,6 +55,13 @@ TEST_F(LevelPicturesTest, WhatALevelShowsAsItIsBuiltIsReadAhead) {
   ASSERT_GE(faces.size(), 2);
   for (const Texture* shown : pieces) EXPECT_THAT(ahead, testing::Contains(shown));
   for (const Texture* shown : faces) EXPECT_THAT(ahead, testing::Contains(shown));
+  // The faces that pop up over the girls, from the first pick-up on.
+  for (const auto& popping : {FaceHud::goodFaces, FaceHud::normalFaces}) {
+    for (const std::string_view face : popping) {
+      const Sprite sprite = Sprite::Find("Main/" + std::string(face));
+      EXPECT_THAT(ahead, testing::Contains(sprite.texture.get())) << face;
+    }
+  }
 }
 
 }  // namespace
