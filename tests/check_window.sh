@@ -35,14 +35,18 @@ until_true() {
 
 # start DRIVERS: starts the game on the data folder with those OpenAL drivers, and finds its window.
 start() {
-  started=$SECONDS
   # In English, whatever the machine's locale.
   LC_ALL=C ALSOFT_DRIVERS=$1 "$modara" --data "$data" 2>"$scratch/said" &
   game=$!
   until_true 30 xdotool search --name '^Modara$' || fail "no window named Modara appeared"
   window=$(xdotool search --name '^Modara$' | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The game starts counting its time played before it draws its first picture.
+  until_true 30 drawn || fail "the game drew nothing in its window"
+  shown_at=$(now_ms)
 }
+
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
 # at FRACTION_X FRACTION_Y: the window's pixel there.
 at() { awk -v x="$1" -v y="$2" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { printf "%d %d", x * w, y * h }'; }
@@ -124,6 +128,7 @@ ends_with_code_0() {
 online_seconds() { grep -o 'OnlineTime\\*": *[0-9]*' "$data/prefs.json" | grep -o '[0-9]*$'; }
 
 # saved_after SECONDS: the quit saved the data folder, with the time played counted up to the end.
+# The game counts whole seconds between its start and its quit, which hold the measured spans.
 saved_after() {
   local online
   online=$(online_seconds) || fail "prefs.json holds no time played: $(cat "$data/prefs.json")"
@@ -141,19 +146,20 @@ until agreed; do
   until_true 1 agreed
 done
 play_into_level
+first_run=$(($(now_ms) - shown_at))
 "$close_window" "$window" || fail "the window could not be asked to close"
 ends_with_code_0 "the closing of its window"
-first_run=$((SECONDS - started))
-saved_after $((first_run - 2))
+saved_after $((first_run / 1000))
 grep -vqx '\[Warning\] No sound card could be opened; the game goes on in silence\.' \
   "$scratch/said" && fail "the game said more than that it had no sound card"
 [ "$(wc -l <"$scratch/said")" -eq 1 ] || fail "the game didn't say once that it had no sound card"
 
 # A second start on the same folder ends on SIGTERM as its launch page comes in.
 start null
-until_true 30 drawn || fail "the second start drew nothing"
+second_run=$(($(now_ms) - shown_at))
 kill -TERM "$game"
 ends_with_code_0 SIGTERM
-saved_after $((first_run + SECONDS - started - 4))
+# Each run's count may fall short of its span by less than a second, so the sum by one.
+saved_after $(((first_run + second_run) / 1000 - 1))
 [ -s "$scratch/said" ] && fail "the game said something with a working sound output"
 exit 0
