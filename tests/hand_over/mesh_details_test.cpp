@@ -1,4 +1,4 @@
-// The coarser copies of a mesh are made on a thread of their own while the main loop recolours it.
+// The coarser copies of meshes are made on threads of their own while the main loop recolours them.
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <memory_resource>
 #include <mutex>
 #include <thread>
 
@@ -19,6 +20,11 @@ constexpr std::array<float, 3> kErrors = {1 / 256.0f, 1 / 64.0f, 1 / 16.0f};
 constexpr size_t kFewestTriangles = 200;
 /// A copy is kept only if it has at most this share of the triangles of the finer one before it.
 constexpr float kMostKept = 0.8f;
+/// Roughly what simplifying takes of the scratch memory for each index of the mesh.
+constexpr size_t kScratchBytesPerIndex = 64;
+/// One thread makes copies for each this many cores, up to `kMostMakers`.
+constexpr unsigned kCoresPerMaker = 4;
+constexpr unsigned kMostMakers = 4;
 
 }  // namespace
 
@@ -30,9 +36,12 @@ std::vector<MeshDetail> BuildMeshDetails(const MeshData& data, const Bounds& bou
   const float longest = std::max({size.x, size.y, size.z});
   if (!(longest > 0)) return details;
 
+  // The simplifiers' many small lists are taken in a few blocks and given back at once. Taken one
+  // by one from the shared heap, they kept the main thread waiting on its locks.
+  std::pmr::monotonic_buffer_resource scratch(data.indices.size() * kScratchBytesPerIndex);
   std::vector<MeshSimplifier> parts;
   parts.reserve(data.parts.size());
-  for (const MeshPart& part : data.parts) parts.emplace_back(data, part);
+  for (const MeshPart& part : data.parts) parts.emplace_back(data, part, &scratch);
   size_t finer = data.indices.size();
   for (const float share : kErrors) {
     MeshDetail detail{.error = longest * share, .parts = {}};
@@ -65,7 +74,8 @@ const MeshDetail* CoarsestDetail(std::span<const MeshDetail> details, float pixe
   return coarsest;
 }
 
-/// The thread behind `MeshDetailsLater`, for the life of the process.
+/// The threads behind `MeshDetailsLater`, for the life of the process. Until a level's meshes have
+/// their copies, its frames draw all their triangles, so a few threads share the work.
 class MeshDetailMaker {
  public:
   static MeshDetailMaker& Instance() {
@@ -82,7 +92,12 @@ class MeshDetailMaker {
   }
 
  private:
-  MeshDetailMaker() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
+  MeshDetailMaker() {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    for (unsigned i = 0; i < std::clamp(cores / kCoresPerMaker, 1u, kMostMakers); ++i) {
+      threads.emplace_back([this](const std::stop_token& stop) { Run(stop); });
+    }
+  }
 
   void Run(const std::stop_token& stop) {
     while (true) {
@@ -104,7 +119,7 @@ class MeshDetailMaker {
   std::mutex mutex;
   std::condition_variable_any wake;
   std::deque<std::shared_ptr<MeshDetailsLater>> jobs;
-  std::jthread thread;  // last, so that it stops before the rest goes
+  std::vector<std::jthread> threads;  // last, so that they stop before the rest goes
 };
 
 std::shared_ptr<MeshDetailsLater> MeshDetailsLater::Start(const Mesh& mesh) {

@@ -34,8 +34,8 @@ std::vector<MeshDetail> BuildMeshDetails(const MeshData& data, const Bounds& bou
 const MeshDetail* CoarsestDetail(std::span<const MeshDetail> details, float pixelsPerUnit,
                                  float pixels);
 
-/// The copies of one mesh, made on a thread that makes them for one mesh after another, so that
-/// neither loading nor drawing waits for them.
+/// The copies of one mesh, made on one of a few threads that take the meshes in the order asked,
+/// so that neither loading nor drawing waits for them.
 class MeshDetailsLater {
  public:
   /// Null for a mesh that is worth no copies. The mesh must keep its positions and normals until

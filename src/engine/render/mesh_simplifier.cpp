@@ -48,14 +48,16 @@ double MeshSimplifier::Quadric::At(DVec3 v) const {
   return sum;
 }
 
-MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part) : data(data) {
+MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part,
+                               std::pmr::memory_resource* memory)
+    : data(data), verticesAt(memory), trianglesAt(memory) {
   Weld(part);
   trianglesAt.resize(points.size());
   quadrics.resize(points.size());
   stamps.resize(points.size());
   removed.resize(points.size());
   // A triangle drawn twice over is kept once.
-  std::set<std::array<uint32_t, 3>> seen;
+  std::pmr::set<std::array<uint32_t, 3>> seen(trianglesAt.get_allocator());
   for (size_t at = part.firstIndex; at < part.firstIndex + part.indexCount; at += 3) {
     Triangle triangle;
     for (size_t corner = 0; corner < 3; ++corner) {
@@ -76,7 +78,7 @@ MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part) : dat
 
 // Vertices split along a seam of colour or normal share a point, so that the seam doesn't tear.
 void MeshSimplifier::Weld(const MeshPart& part) {
-  std::unordered_map<Vec3, uint32_t, PositionHash> pointAt;
+  std::pmr::unordered_map<Vec3, uint32_t, PositionHash> pointAt(verticesAt.get_allocator());
   pointOfVertex.resize(part.vertexCount);
   for (size_t i = 0; i < part.vertexCount; ++i) {
     const uint32_t vertex = part.firstVertex + i;
@@ -119,7 +121,7 @@ MeshSimplifier::DVec3 MeshSimplifier::NormalOf(const Triangle& triangle, uint32_
 
 void MeshSimplifier::AddPlanes() {
   // The triangles on each edge, up to two; a third makes it an edge that is left alone.
-  std::unordered_map<uint64_t, std::array<uint32_t, 3>> sides;
+  std::pmr::unordered_map<uint64_t, std::array<uint32_t, 3>> sides(trianglesAt.get_allocator());
   for (uint32_t t = 0; t < triangles.size(); ++t) {
     const Triangle& triangle = triangles[t];
     const DVec3 normal = NormalOf(triangle);
@@ -163,7 +165,7 @@ void MeshSimplifier::AddPlanes() {
 }
 
 void MeshSimplifier::QueueCollapses(uint32_t point) {
-  std::vector<uint32_t>& around = trianglesAt[point];
+  std::pmr::vector<uint32_t>& around = trianglesAt[point];
   std::erase_if(around, [this](uint32_t t) { return !triangles[t].live; });
   neighbours.clear();
   for (uint32_t t : around) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory_resource>
 #include <queue>
 #include <vector>
 
@@ -19,8 +20,10 @@ struct MeshPart;
 /// no collapse turns a triangle over.
 class MeshSimplifier {
  public:
-  /// `data` must outlive the simplifier and keep its positions and normals.
-  MeshSimplifier(const MeshData& data, const MeshPart& part);
+  /// `data` must outlive the simplifier and keep its positions and normals. The many small lists
+  /// of points and triangles come from `memory`, which must outlive it too.
+  MeshSimplifier(const MeshData& data, const MeshPart& part,
+                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
   /// Goes on until the next collapse would cost more than `error` squared, and returns the
   /// triangles left, as indices of the mesh's vertices. Each call may only raise `error`.
@@ -63,8 +66,8 @@ class MeshSimplifier {
   const MeshData& data;
   std::vector<uint32_t> pointOfVertex;
   std::vector<DVec3> points;
-  std::vector<std::vector<uint32_t>> verticesAt;
-  std::vector<std::vector<uint32_t>> trianglesAt;
+  std::pmr::vector<std::pmr::vector<uint32_t>> verticesAt;
+  std::pmr::vector<std::pmr::vector<uint32_t>> trianglesAt;
   std::vector<Triangle> triangles;
   std::vector<Quadric> quadrics;
   std::vector<uint32_t> stamps;
