@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 
 namespace modara {
@@ -72,7 +73,7 @@ class Ref {
   template <class U>
   Ref<U> As() const {
     Ref<U> other;
-    other.target = dynamic_cast<U*>(Get());
+    other.target = Cast<U>(Get());
     other.life = life;
     return other;
   }
@@ -85,6 +86,18 @@ class Ref {
  private:
   template <class>
   friend class Ref;
+
+  /// A final type is matched by its name alone, which spares a search of the object's bases: a
+  /// component is looked for by type on every object above a touch or a drawing, every frame.
+  template <class U>
+  static U* Cast(T* object) {
+    if constexpr (std::is_final_v<U> && std::derived_from<U, T> &&
+                  requires { static_cast<U*>(object); }) {
+      return object && typeid(*object) == typeid(U) ? static_cast<U*>(object) : nullptr;
+    } else {
+      return dynamic_cast<U*>(object);
+    }
+  }
 
   T* target = nullptr;
   LifeId life;
