@@ -52,6 +52,7 @@ TEST(ParagraphTest, BreaksLinesAsEachScriptDoes) {
   EXPECT_EQ(Wrapped("mmmmm", "mm"), "mm|mm|m");
   EXPECT_EQ(Wrapped("mm", "i"), "m|m");
   EXPECT_EQ(Wrapped("ですね。はい", "ですね"), "です|ね。は|い");
+  EXPECT_EQ(Wrapped("はいゲーム", "はいゲ"), "はい|ゲーム");
   EXPECT_EQ(Wrapped("정말 예뻐요", "정말 예뻐"), "정말 |예뻐요");
   EXPECT_EQ(Wrapped("เริ่มเล่น", "เริ่มเล่"), "เริ่ม|เล่น");
   EXPECT_EQ(Wrapped("ที่นี่", "i"), "ที่|นี่");

@@ -28,6 +28,17 @@ bool IsThaiSyllableEnd(char32_t before, char32_t after) {
   return in(kLeadingVowels, after) || in(kClosers, before);
 }
 
+/// Japanese small kana and the prolonged sound mark. Set strictly, a line never starts with one,
+/// although the general rules would allow it.
+bool IsSmallKanaOrLengthMark(char32_t character) {
+  constexpr std::u32string_view kSmall =
+      U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FC";
+  return kSmall.find(character) != std::u32string_view::npos ||
+         (character >= 0x31F0 && character <= 0x31FF) ||
+         (character >= 0xFF67 && character <= 0xFF70);
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -85,7 +96,8 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
         Script(text[i]) == HB_SCRIPT_HANGUL && Script(text[i + 1]) == HB_SCRIPT_HANGUL;
     if (found[i] == LINEBREAK_MUSTBREAK) {
       breaks[i] = LineBreak::Forced;
-    } else if ((found[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord) ||
+    } else if ((found[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord &&
+                !IsSmallKanaOrLengthMark(text[i + 1])) ||
                IsThaiSyllableEnd(text[i], text[i + 1])) {
       breaks[i] = LineBreak::Allowed;
     }
