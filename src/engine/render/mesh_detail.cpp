@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <memory_resource>
 #include <mutex>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_simplifier.h"
 
@@ -107,18 +109,45 @@ class MeshDetailMaker {
         if (!wake.wait(lock, stop, [this] { return !jobs.empty(); })) return;
         job = std::move(jobs.front());
         jobs.pop_front();
+        ++busy;
       }
-      const std::scoped_lock making(job->making);
-      if (job->mesh) {
-        job->details = BuildMeshDetails(job->mesh->Data(), job->mesh->LocalBounds(), job->indices);
+      const double start = ThreadSeconds();
+      {
+        const std::scoped_lock making(job->making);
+        if (job->mesh) {
+          job->details =
+              BuildMeshDetails(job->mesh->Data(), job->mesh->LocalBounds(), job->indices);
+          ++made;
+        }
+        job->done.store(true, std::memory_order_release);
       }
-      job->done.store(true, std::memory_order_release);
+      const std::scoped_lock lock(mutex);
+      spent += ThreadSeconds() - start;
+      if (--busy == 0 && jobs.empty()) ReportIdle();
     }
+  }
+
+  // What a level's copies cost, summed over the threads, from when they last fell idle.
+  void ReportIdle() {
+    Log::Info("Made the coarser copies of {} meshes in {:.0f} ms of processor time", made,
+              spent * 1000);
+    made = 0;
+    spent = 0;
+  }
+
+  // Not the clock's time, which counts while a busy machine runs other threads.
+  static double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
   }
 
   std::mutex mutex;
   std::condition_variable_any wake;
   std::deque<std::shared_ptr<MeshDetailsLater>> jobs;
+  unsigned busy = 0;
+  size_t made = 0;
+  double spent = 0;
   std::vector<std::jthread> threads;  // last, so that they stop before the rest goes
 };
 
