@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <ctime>
 #include <deque>
-#include <memory_resource>
 #include <mutex>
 #include <thread>
 
@@ -22,8 +21,6 @@ constexpr std::array<float, 3> kErrors = {1 / 256.0f, 1 / 64.0f, 1 / 16.0f};
 constexpr size_t kFewestTriangles = 200;
 /// A copy is kept only if it has at most this share of the triangles of the finer one before it.
 constexpr float kMostKept = 0.8f;
-/// Roughly what simplifying takes of the scratch memory for each index of the mesh.
-constexpr size_t kScratchBytesPerIndex = 64;
 /// One thread makes copies for each this many cores, up to `kMostMakers`.
 constexpr unsigned kCoresPerMaker = 4;
 constexpr unsigned kMostMakers = 4;
@@ -38,12 +35,9 @@ std::vector<MeshDetail> BuildMeshDetails(const MeshData& data, const Bounds& bou
   const float longest = std::max({size.x, size.y, size.z});
   if (!(longest > 0)) return details;
 
-  // The simplifiers' many small lists are taken in a few blocks and given back at once. Taken one
-  // by one from the shared heap, they kept the main thread waiting on its locks.
-  std::pmr::monotonic_buffer_resource scratch(data.indices.size() * kScratchBytesPerIndex);
   std::vector<MeshSimplifier> parts;
   parts.reserve(data.parts.size());
-  for (const MeshPart& part : data.parts) parts.emplace_back(data, part, &scratch);
+  for (const MeshPart& part : data.parts) parts.emplace_back(data, part);
   size_t finer = data.indices.size();
   for (const float share : kErrors) {
     MeshDetail detail{.error = longest * share, .parts = {}};

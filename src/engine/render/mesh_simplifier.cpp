@@ -1,226 +1,220 @@
 #include "engine/render/mesh_simplifier.h"
 
+#include <meshoptimizer.h>
+
 #include <algorithm>
-#include <set>
-#include <unordered_map>
+#include <limits>
 
 #include "engine/render/mesh.h"
 
 namespace modara {
 namespace {
 
-/// A collapse may turn a triangle by no more than this, as the cosine between its normals.
-constexpr double kLeastTurn = 0.2;
-/// Two triangles on one edge whose normals are further apart than this, as the cosine of the
+constexpr size_t kPositionBytes = sizeof(float) * 3;
+/// Two triangles on one edge whose facings are further apart than this, as the cosine of the
 /// angle between one and the other's opposite, are a fold.
-constexpr double kFoldCosine = 0.9;
+constexpr float kFoldCosine = 0.9f;
+/// Points closer than this share of the part's size are one.
+constexpr float kWeldSteps = 1 << 20;
+/// The least size that the grid of welded points is measured against.
+constexpr float kLeastSize = 1e-6f;
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+Vec3 UnitOf(Vec3 v) {
+  const float length = glm::length(v);
+  return length > 0 ? v / length : Vec3(0);
+}
 
 uint64_t EdgeKey(uint32_t a, uint32_t b) {
   return (uint64_t{std::min(a, b)} << 32) | std::max(a, b);
 }
 
-struct PositionHash {
-  size_t operator()(Vec3 p) const {
-    const std::hash<float> hash;
-    return hash(p.x) * 73856093u ^ hash(p.y) * 19349663u ^ hash(p.z) * 83492791u;
-  }
-};
-
 }  // namespace
 
-void MeshSimplifier::Quadric::AddPlane(DVec3 normal, double offset) {
-  const std::array<double, 4> p = {normal.x, normal.y, normal.z, offset};
-  for (size_t i = 0, at = 0; i < 4; ++i) {
-    for (size_t j = i; j < 4; ++j) q[at++] += p[i] * p[j];
-  }
-}
-
-void MeshSimplifier::Quadric::Add(const Quadric& other) {
-  for (size_t i = 0; i < q.size(); ++i) q[i] += other.q[i];
-}
-
-double MeshSimplifier::Quadric::At(DVec3 v) const {
-  const std::array<double, 4> p = {v.x, v.y, v.z, 1};
-  double sum = 0;
-  for (size_t i = 0, at = 0; i < 4; ++i) {
-    for (size_t j = i; j < 4; ++j) sum += (i == j ? 1 : 2) * q[at++] * p[i] * p[j];
-  }
-  return sum;
-}
-
-MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part,
-                               std::pmr::memory_resource* memory)
-    : data(data), verticesAt(memory), trianglesAt(memory) {
+MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part) : data(data) {
   Weld(part);
-  trianglesAt.resize(points.size());
-  quadrics.resize(points.size());
-  stamps.resize(points.size());
-  removed.resize(points.size());
-  // A triangle drawn twice over is kept once.
-  std::pmr::set<std::array<uint32_t, 3>> seen(trianglesAt.get_allocator());
-  for (size_t at = part.firstIndex; at < part.firstIndex + part.indexCount; at += 3) {
-    Triangle triangle;
-    for (size_t corner = 0; corner < 3; ++corner) {
-      triangle.vertex[corner] = data.indices[at + corner];
-      triangle.point[corner] = pointOfVertex[triangle.vertex[corner] - part.firstVertex];
-    }
-    const auto& [a, b, c] = triangle.point;
-    if (a == b || b == c || a == c) continue;
-    std::array<uint32_t, 3> turned = triangle.point;
-    std::rotate(turned.begin(), std::min_element(turned.begin(), turned.end()), turned.end());
-    if (!seen.insert(turned).second) continue;
-    for (uint32_t point : triangle.point) trianglesAt[point].push_back(triangles.size());
-    triangles.push_back(triangle);
-  }
-  AddPlanes();
-  for (uint32_t point = 0; point < points.size(); ++point) QueueCollapses(point);
+  SplitFolds();
+  ListAround();
+  scale = meshopt_simplifyScale(positions.data(), positions.size() / 3, kPositionBytes);
 }
 
-// Vertices split along a seam of colour or normal share a point, so that the seam doesn't tear.
 void MeshSimplifier::Weld(const MeshPart& part) {
-  std::pmr::unordered_map<Vec3, uint32_t, PositionHash> pointAt(verticesAt.get_allocator());
-  pointOfVertex.resize(part.vertexCount);
+  std::vector<float> packed(part.vertexCount * 3);
+  Vec3 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
   for (size_t i = 0; i < part.vertexCount; ++i) {
-    const uint32_t vertex = part.firstVertex + i;
-    const auto [found, added] =
-        pointAt.try_emplace(data.vertices[vertex].position, static_cast<uint32_t>(points.size()));
-    if (added) {
-      points.emplace_back(data.vertices[vertex].position);
-      verticesAt.emplace_back();
+    const Vec3 p = data.vertices[part.firstVertex + i].position;
+    std::copy_n(&p.x, 3, &packed[i * 3]);
+    least = glm::min(least, p);
+    most = glm::max(most, p);
+  }
+  // Vertices are welded where they fall on one step of a fine grid, since positions that a seam
+  // splits may differ in their last bits, as the ends of a ring turned by 360 degrees do.
+  const Vec3 size = most - least;
+  const float step = std::max({size.x, size.y, size.z, kLeastSize}) / kWeldSteps;
+  std::vector<std::array<int32_t, 3>> cells(part.vertexCount);
+  for (size_t i = 0; i < part.vertexCount; ++i) {
+    const Vec3 cell = glm::round((data.vertices[part.firstVertex + i].position - least) / step);
+    cells[i] = {static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y),
+                static_cast<int32_t>(cell.z)};
+  }
+  std::vector<uint32_t> pointOf(part.vertexCount);
+  const size_t count = meshopt_generateVertexRemap(
+      pointOf.data(), nullptr, part.vertexCount, cells.data(), part.vertexCount, sizeof(cells[0]));
+  positions.resize(count * 3);
+  meshopt_remapVertexBuffer(positions.data(), packed.data(), part.vertexCount, kPositionBytes,
+                            pointOf.data());
+
+  // Triangles that welding leaves with no width go, and one drawn twice over is kept once: the
+  // first of them, as each turned to start at its least point.
+  struct Listed {
+    std::array<uint32_t, 3> key;
+    size_t at;
+  };
+  std::vector<Listed> listed;
+  listed.reserve(part.indexCount / 3);
+  for (size_t at = part.firstIndex; at < part.firstIndex + part.indexCount; at += 3) {
+    std::array<uint32_t, 3> key;
+    for (size_t corner = 0; corner < 3; ++corner) {
+      key[corner] = pointOf[data.indices[at + corner] - part.firstVertex];
     }
-    pointOfVertex[i] = found->second;
-    verticesAt[found->second].push_back(vertex);
+    if (key[0] == key[1] || key[1] == key[2] || key[0] == key[2]) continue;
+    std::ranges::rotate(key, std::ranges::min_element(key));
+    listed.push_back({key, at});
+  }
+  std::ranges::sort(listed, {}, [](const Listed& t) { return std::pair(t.key, t.at); });
+  const auto [end, last] = std::ranges::unique(listed, {}, &Listed::key);
+  listed.erase(end, last);
+  std::ranges::sort(listed, {}, &Listed::at);
+
+  points.reserve(listed.size() * 3);
+  vertices.reserve(listed.size() * 3);
+  for (const Listed& triangle : listed) {
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const uint32_t vertex = data.indices[triangle.at + corner];
+      vertices.push_back(vertex);
+      points.push_back(pointOf[vertex - part.firstVertex]);
+    }
   }
 }
 
-std::vector<std::array<uint32_t, 3>> MeshSimplifier::SimplifyTo(double error) {
-  while (!queue.empty() && queue.top().cost <= error * error) {
-    const Collapse next = queue.top();
-    queue.pop();
-    if (removed[next.from] || removed[next.to] || stamps[next.from] != next.fromStamp ||
-        stamps[next.to] != next.toStamp || !CanCollapse(next.from, next.to)) {
-      continue;
+// The library keeps an open edge, and a seam: two edges with the same ends, each open on one side.
+// Thin cloth has neither where its two sides meet, since they share the points of its rim, so
+// there the points are split in two, one for each side, which makes the rim a seam.
+void MeshSimplifier::SplitFolds() {
+  const size_t triangles = points.size() / 3;
+  facings.resize(triangles);
+  std::vector<std::pair<uint64_t, uint32_t>> edges;
+  edges.reserve(points.size());
+  for (uint32_t t = 0; t < triangles; ++t) {
+    const Vec3 a = PositionOf(points[t * 3]);
+    facings[t] =
+        UnitOf(glm::cross(PositionOf(points[t * 3 + 1]) - a, PositionOf(points[t * 3 + 2]) - a));
+    for (size_t corner = 0; corner < 3; ++corner) {
+      edges.emplace_back(EdgeKey(points[t * 3 + corner], points[t * 3 + (corner + 1) % 3]), t);
     }
-    Apply(next.from, next.to);
   }
+  std::ranges::sort(edges);
+
+  // Each point on a fold tells its sides apart by the facing of one of the fold's triangles.
+  const size_t welded = positions.size() / 3;
+  std::vector<Vec3> sideOf(welded, Vec3(0));
+  for (size_t at = 0; at < edges.size();) {
+    size_t next = at + 1;
+    while (next < edges.size() && edges[next].first == edges[at].first) ++next;
+    const Vec3 facing = facings[edges[at].second];
+    if (next - at == 2 && glm::dot(facing, facings[edges[at + 1].second]) < -kFoldCosine) {
+      for (const uint32_t point :
+           {static_cast<uint32_t>(edges[at].first >> 32), static_cast<uint32_t>(edges[at].first)}) {
+        if (sideOf[point] == Vec3(0)) sideOf[point] = facing;
+      }
+    }
+    at = next;
+  }
+  std::vector<uint32_t> otherSide(welded, kNone);
+  for (size_t at = 0; at < points.size(); ++at) {
+    const uint32_t point = points[at];
+    if (glm::dot(sideOf[point], facings[at / 3]) >= 0) continue;
+    if (otherSide[point] == kNone) {
+      otherSide[point] = static_cast<uint32_t>(positions.size() / 3);
+      const Vec3 p = PositionOf(point);
+      positions.insert(positions.end(), {p.x, p.y, p.z});
+    }
+    points[at] = otherSide[point];
+  }
+}
+
+void MeshSimplifier::ListAround() {
+  firstAround.assign(positions.size() / 3 + 1, 0);
+  for (const uint32_t point : points) ++firstAround[point + 1];
+  for (size_t i = 1; i < firstAround.size(); ++i) firstAround[i] += firstAround[i - 1];
+  around.resize(points.size());
+  std::vector<uint32_t> filled(firstAround.begin(), firstAround.end() - 1);
+  for (size_t at = 0; at < points.size(); ++at) {
+    around[filled[points[at]]++] = static_cast<uint32_t>(at / 3);
+  }
+}
+
+// Each copy goes on from the last, which takes a fraction of the time that the whole part would,
+// and strays from it by no more than what is left of the error, so that it strays from the part
+// by no more than the error itself.
+std::vector<std::array<uint32_t, 3>> MeshSimplifier::SimplifyTo(double error) {
   std::vector<std::array<uint32_t, 3>> left;
-  for (const Triangle& triangle : triangles) {
-    if (triangle.live) left.push_back(triangle.vertex);
+  if (points.empty()) return left;
+  if (kept.empty()) kept = points;
+  if (scale > 0 && error > strayed) {
+    std::vector<uint32_t> fewer(kept.size());
+    float strays = 0;
+    fewer.resize(meshopt_simplify(fewer.data(), kept.data(), kept.size(), positions.data(),
+                                  positions.size() / 3, kPositionBytes, 0,
+                                  static_cast<float>((error - strayed) / scale), 0, &strays));
+    kept = std::move(fewer);
+    strayed += strays * scale;
+  }
+  left.reserve(kept.size() / 3);
+  for (size_t at = 0; at < kept.size(); at += 3) {
+    const std::array<Vec3, 3> corners = {PositionOf(kept[at]), PositionOf(kept[at + 1]),
+                                         PositionOf(kept[at + 2])};
+    const Vec3 facing = UnitOf(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+    std::array<uint32_t, 3>& triangle = left.emplace_back();
+    for (size_t corner = 0; corner < 3; ++corner) {
+      triangle[corner] = VertexAt(kept[at + corner], corners, corner, facing);
+    }
   }
   return left;
 }
 
-MeshSimplifier::DVec3 MeshSimplifier::NormalOf(const Triangle& triangle, uint32_t moved,
-                                               DVec3 to) const {
-  std::array<DVec3, 3> p;
-  for (size_t i = 0; i < 3; ++i) {
-    p[i] = triangle.point[i] == moved ? to : points[triangle.point[i]];
-  }
-  return glm::cross(p[1] - p[0], p[2] - p[0]);
-}
-
-void MeshSimplifier::AddPlanes() {
-  // The triangles on each edge, up to two; a third makes it an edge that is left alone.
-  std::pmr::unordered_map<uint64_t, std::array<uint32_t, 3>> sides(trianglesAt.get_allocator());
-  for (uint32_t t = 0; t < triangles.size(); ++t) {
-    const Triangle& triangle = triangles[t];
-    const DVec3 normal = NormalOf(triangle);
-    if (glm::length(normal) == 0) continue;
-    const DVec3 unit = glm::normalize(normal);
-    Quadric plane;
-    plane.AddPlane(unit, -glm::dot(unit, points[triangle.point[0]]));
-    for (uint32_t point : triangle.point) quadrics[point].Add(plane);
-    for (size_t i = 0; i < 3; ++i) {
-      auto& [count, first, second] =
-          sides
-              .try_emplace(EdgeKey(triangle.point[i], triangle.point[(i + 1) % 3]),
-                           std::array<uint32_t, 3>{0, 0, 0})
-              .first->second;
-      (count == 0 ? first : second) = t;
-      ++count;
+// Of the part's triangles at the point, the one most like the new triangle there lends its vertex.
+// Most like it is one whose corner holds the way in which the new one opens from the point, since
+// the triangles around a point share its directions out between them, each of its vertices taking
+// those on its side of a seam; then one that faces the same way, which tells the two sides of thin
+// cloth apart, and last one that opens the same way.
+uint32_t MeshSimplifier::VertexAt(uint32_t point, const std::array<Vec3, 3>& corners, size_t corner,
+                                  Vec3 facing) const {
+  const Vec3 at = corners[corner];
+  const Vec3 opening =
+      UnitOf(UnitOf(corners[(corner + 1) % 3] - at) + UnitOf(corners[(corner + 2) % 3] - at));
+  uint32_t best = kNone;
+  float bestLikeness = -std::numeric_limits<float>::infinity();
+  for (uint32_t i = firstAround[point]; i < firstAround[point + 1]; ++i) {
+    const uint32_t t = around[i];
+    const size_t first = t * 3;
+    const size_t k = points[first] == point ? 0 : points[first + 1] == point ? 1 : 2;
+    const Vec3 next = PositionOf(points[first + (k + 1) % 3]) - at;
+    const Vec3 previous = PositionOf(points[first + (k + 2) % 3]) - at;
+    const bool holds = glm::dot(glm::cross(next, opening), facings[t]) > 0 &&
+                       glm::dot(glm::cross(opening, previous), facings[t]) > 0;
+    const float likeness = (holds ? 4.0f : 0.0f) + 2 * glm::dot(facing, facings[t]) +
+                           glm::dot(opening, UnitOf(UnitOf(next) + UnitOf(previous)));
+    if (best == kNone || likeness > bestLikeness) {
+      best = vertices[first + k];
+      bestLikeness = likeness;
     }
   }
-  // An open edge keeps to a plane that stands across it, so that rims and holes keep their shape.
-  // So does the fold where the two sides of thin cloth meet, whose triangles face apart.
-  for (const Triangle& triangle : triangles) {
-    const DVec3 normal = NormalOf(triangle);
-    if (glm::length(normal) == 0) continue;
-    for (size_t i = 0; i < 3; ++i) {
-      const uint32_t a = triangle.point[i], b = triangle.point[(i + 1) % 3];
-      const auto& [count, first, second] = sides.at(EdgeKey(a, b));
-      const bool open =
-          count == 1 ||
-          (count == 2 && glm::dot(glm::normalize(NormalOf(triangles[first])),
-                                  glm::normalize(NormalOf(triangles[second]))) < -kFoldCosine);
-      if (!open) continue;
-      const DVec3 across = glm::cross(points[b] - points[a], normal);
-      if (glm::length(across) == 0) continue;
-      const DVec3 unit = glm::normalize(across);
-      Quadric plane;
-      plane.AddPlane(unit, -glm::dot(unit, points[a]));
-      quadrics[a].Add(plane);
-      quadrics[b].Add(plane);
-    }
-  }
+  return best;
 }
 
-void MeshSimplifier::QueueCollapses(uint32_t point) {
-  std::pmr::vector<uint32_t>& around = trianglesAt[point];
-  std::erase_if(around, [this](uint32_t t) { return !triangles[t].live; });
-  neighbours.clear();
-  for (uint32_t t : around) {
-    for (uint32_t other : triangles[t].point) {
-      if (other != point && std::ranges::find(neighbours, other) == neighbours.end()) {
-        neighbours.push_back(other);
-      }
-    }
-  }
-  for (uint32_t other : neighbours) {
-    Quadric sum = quadrics[point];
-    sum.Add(quadrics[other]);
-    queue.push({sum.At(points[other]), point, other, stamps[point], stamps[other]});
-    queue.push({sum.At(points[point]), other, point, stamps[other], stamps[point]});
-  }
-}
-
-bool MeshSimplifier::CanCollapse(uint32_t from, uint32_t to) const {
-  for (uint32_t t : trianglesAt[from]) {
-    const Triangle& triangle = triangles[t];
-    if (!triangle.live || std::ranges::find(triangle.point, to) != triangle.point.end()) continue;
-    const DVec3 before = NormalOf(triangle), after = NormalOf(triangle, from, points[to]);
-    const double lengths = glm::length(before) * glm::length(after);
-    if (lengths == 0 || glm::dot(before, after) < kLeastTurn * lengths) return false;
-  }
-  return true;
-}
-
-void MeshSimplifier::Apply(uint32_t from, uint32_t to) {
-  for (uint32_t t : trianglesAt[from]) {
-    Triangle& triangle = triangles[t];
-    if (!triangle.live) continue;
-    if (std::ranges::find(triangle.point, to) != triangle.point.end()) {
-      triangle.live = false;
-      continue;
-    }
-    for (size_t corner = 0; corner < 3; ++corner) {
-      if (triangle.point[corner] != from) continue;
-      triangle.point[corner] = to;
-      triangle.vertex[corner] = NearestVertexAt(to, triangle.vertex[corner]);
-    }
-    trianglesAt[to].push_back(t);
-  }
-  trianglesAt[from].clear();
-  removed[from] = true;
-  quadrics[to].Add(quadrics[from]);
-  ++stamps[to];
-  QueueCollapses(to);
-}
-
-uint32_t MeshSimplifier::NearestVertexAt(uint32_t point, uint32_t vertex) const {
-  const Vec3 normal = data.vertices[vertex].normal;
-  return *std::ranges::max_element(verticesAt[point], {}, [&](uint32_t candidate) {
-    return glm::dot(data.vertices[candidate].normal, normal);
-  });
+Vec3 MeshSimplifier::PositionOf(uint32_t point) const {
+  return {positions[point * 3], positions[point * 3 + 1], positions[point * 3 + 2]};
 }
 
 }  // namespace modara

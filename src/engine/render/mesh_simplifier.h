@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory_resource>
-#include <queue>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -13,67 +11,50 @@ namespace modara {
 struct MeshData;
 struct MeshPart;
 
-/// Makes one part of a mesh coarser by collapsing its edges, cheapest first: a collapse moves a
-/// point onto a neighbour, so every vertex of the result is one of the mesh's own. What a collapse
-/// costs is the sum of the squared distances from its new place to the planes of the triangles
-/// that met there, so flat and gently curved areas go first. Open edges keep to their line, and
-/// no collapse turns a triangle over.
+/// Makes one part of a mesh coarser through meshoptimizer, which collapses edges onto their ends
+/// while the result strays by less than the error asked, keeps open edges to their line and turns
+/// no triangle over. Every vertex of the result is one of the part's own, so a copy shares the
+/// mesh's vertex buffer.
+///
+/// Vertices that a seam of colour or normal splits are welded by their position first, so that the
+/// seam neither tears nor holds the collapses back; each corner of the result then takes the vertex
+/// at its place from a triangle of the part that faces and opens the same way, so that colours and
+/// normals stay on their side of the seam. The fold where the two sides of thin cloth meet is kept
+/// like an open edge. A triangle drawn twice over counts once.
 class MeshSimplifier {
  public:
-  /// `data` must outlive the simplifier and keep its positions and normals. The many small lists
-  /// of points and triangles come from `memory`, which must outlive it too.
-  MeshSimplifier(const MeshData& data, const MeshPart& part,
-                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+  /// `data` must outlive the simplifier and keep its positions and normals.
+  MeshSimplifier(const MeshData& data, const MeshPart& part);
 
-  /// Goes on until the next collapse would cost more than `error` squared, and returns the
-  /// triangles left, as indices of the mesh's vertices. Each call may only raise `error`.
+  /// The triangles left when they may stray from the part by about `error`, in its own units, as
+  /// indices of the mesh's vertices. Each call goes on from the last, so it may only raise `error`.
   std::vector<std::array<uint32_t, 3>> SimplifyTo(double error);
 
  private:
-  using DVec3 = glm::dvec3;
-
-  /// The sum of squared distances to a set of planes, as a symmetric 4 x 4 matrix.
-  struct Quadric {
-    std::array<double, 10> q = {};
-
-    void AddPlane(DVec3 normal, double offset);
-    void Add(const Quadric& other);
-    double At(DVec3 v) const;
-  };
-
-  struct Triangle {
-    std::array<uint32_t, 3> vertex;  ///< of the mesh
-    std::array<uint32_t, 3> point;   ///< of the welded positions
-    bool live = true;
-  };
-
-  struct Collapse {
-    double cost;
-    uint32_t from, to;
-    /// A collapse is stale once either point has changed since it was queued.
-    uint32_t fromStamp, toStamp;
-    bool operator>(const Collapse& other) const { return cost > other.cost; }
-  };
-
   void Weld(const MeshPart& part);
-  DVec3 NormalOf(const Triangle& triangle, uint32_t moved = ~0u, DVec3 to = {}) const;
-  void AddPlanes();
-  void QueueCollapses(uint32_t point);
-  bool CanCollapse(uint32_t from, uint32_t to) const;
-  void Apply(uint32_t from, uint32_t to);
-  uint32_t NearestVertexAt(uint32_t point, uint32_t vertex) const;
+  void SplitFolds();
+  void ListAround();
+  uint32_t VertexAt(uint32_t point, const std::array<Vec3, 3>& corners, size_t corner,
+                    Vec3 facing) const;
+  Vec3 PositionOf(uint32_t point) const;
 
   const MeshData& data;
-  std::vector<uint32_t> pointOfVertex;
-  std::vector<DVec3> points;
-  std::pmr::vector<std::pmr::vector<uint32_t>> verticesAt;
-  std::pmr::vector<std::pmr::vector<uint32_t>> trianglesAt;
-  std::vector<Triangle> triangles;
-  std::vector<Quadric> quadrics;
-  std::vector<uint32_t> stamps;
-  std::vector<bool> removed;
-  std::vector<uint32_t> neighbours;
-  std::priority_queue<Collapse, std::vector<Collapse>, std::greater<>> queue;
+  /// Of each point, as x, y and z: the welded positions, then a second copy of each point on a
+  /// fold for the triangles of its other side.
+  std::vector<float> positions;
+  /// Three for each triangle: its points, and the mesh's vertices that they stand for.
+  std::vector<uint32_t> points;
+  std::vector<uint32_t> vertices;
+  /// One for each triangle, of length 1, or 0 for a triangle with no area.
+  std::vector<Vec3> facings;
+  /// The triangles at each point: `around` from `firstAround[point]` to `firstAround[point + 1]`.
+  std::vector<uint32_t> firstAround;
+  std::vector<uint32_t> around;
+  /// What the library's errors, which are shares of the part's size, are measured against.
+  float scale = 0;
+  /// The points of the triangles left so far, and how far they stray from the part.
+  std::vector<uint32_t> kept;
+  double strayed = 0;
 };
 
 }  // namespace modara

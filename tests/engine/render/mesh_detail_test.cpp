@@ -117,6 +117,76 @@ TEST(MeshSimplifierTest, ThinClothKeepsItsRimAndATriangleDrawnTwiceCountsOnce) {
   EXPECT_LE(left.size(), 16u);
 }
 
+/// A box from -1 to 1, each side cut into `steps` x `steps` pairs of triangles with vertices of its
+/// own, whose normals are the side's: its edges are seams of the normals.
+MeshData Box(uint32_t steps) {
+  MeshData box;
+  // Each side's normal, then the two ways across it, which turn about the normal like x and y
+  // about z.
+  const std::array<std::array<Vec3, 3>, 6> sides = {{{kRight, kUp, kForward},
+                                                     {-kRight, kForward, kUp},
+                                                     {kUp, kForward, kRight},
+                                                     {-kUp, kRight, kForward},
+                                                     {kForward, kRight, kUp},
+                                                     {-kForward, kUp, kRight}}};
+  for (const auto& [normal, across, up] : sides) {
+    const auto first = static_cast<uint32_t>(box.vertices.size());
+    for (uint32_t i = 0; i < (steps + 1) * (steps + 1); ++i) {
+      const uint32_t row = i / (steps + 1), column = i % (steps + 1);
+      const float s = 2.0f * column / steps - 1, t = 2.0f * row / steps - 1;
+      box.vertices.push_back({normal + s * across + t * up, normal});
+      if (row == steps || column == steps) continue;
+      const uint32_t at = first + i, above = at + steps + 1;
+      box.indices.insert(box.indices.end(), {at, at + 1, above + 1, at, above + 1, above});
+    }
+  }
+  return box;
+}
+
+TEST(MeshSimplifierTest, ACornerOnASeamTakesTheVertexOfItsOwnSide) {
+  // The sides of a box meet at seams of their normals: each corner of a coarser triangle must
+  // keep the normal of the side that the triangle lies on.
+  const MeshData box = Box(6);
+  const Triangles boxLeft = MeshSimplifier(box, Whole(box)).SimplifyTo(1e-3);
+  EXPECT_LE(boxLeft.size(), 24u);
+  EXPECT_NEAR(AreaOf(box, boxLeft), 24, 1e-3);
+  for (const auto& triangle : boxLeft) {
+    const Vec3 facing = glm::normalize(NormalOf(box, triangle));
+    for (const uint32_t vertex : triangle) {
+      EXPECT_GT(glm::dot(box.vertices[vertex].normal, facing), 0.99f) << vertex;
+    }
+  }
+
+  // A ball's texture wraps round, so the vertices where it meets itself are split in two: the
+  // first column's with u = 0, the last's with u = 1. A corner there must keep the u of the
+  // triangle's other corners, or the picture smears across the triangle.
+  MeshData ball = Ball(32);
+  for (size_t i = 0; i < ball.vertices.size(); ++i) {
+    ball.vertices[i].uv.x = static_cast<float>(i % 33) / 32;
+  }
+  const Triangles ballLeft = MeshSimplifier(ball, Whole(ball)).SimplifyTo(0.01);
+  const auto onSeam = [&](uint32_t vertex) {
+    const float u = ball.vertices[vertex].uv.x;
+    return (u == 0 || u == 1) && std::abs(ball.vertices[vertex].position.y) < 0.999f;
+  };
+  size_t seamCorners = 0;
+  for (const auto& triangle : ballLeft) {
+    float least = 1, most = 0;
+    for (const uint32_t vertex : triangle) {
+      if (onSeam(vertex) || std::abs(ball.vertices[vertex].position.y) >= 0.999f) continue;
+      least = std::min(least, ball.vertices[vertex].uv.x);
+      most = std::max(most, ball.vertices[vertex].uv.x);
+    }
+    if (least > most || most - least > 0.5f) continue;
+    for (const uint32_t vertex : triangle) {
+      if (!onSeam(vertex)) continue;
+      ++seamCorners;
+      EXPECT_LT(std::abs(ball.vertices[vertex].uv.x - least), 0.5f) << vertex;
+    }
+  }
+  EXPECT_GT(seamCorners, 4u);
+}
+
 TEST(MeshDetailTest, CopiesGoFromFineToCoarseAndAreChosenByTheirErrorOnScreen) {
   MeshData ball = Ball(32);
   // Two parts, so that each copy keeps to the vertices of each.
