@@ -25,16 +25,11 @@ Vec3 UnitOf(Vec3 v) {
   return length > 0 ? v / length : Vec3(0);
 }
 
-uint64_t EdgeKey(uint32_t a, uint32_t b) {
-  return (uint64_t{std::min(a, b)} << 32) | std::max(a, b);
-}
-
 }  // namespace
 
 MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part) : data(data) {
   Weld(part);
   SplitFolds();
-  ListAround();
   scale = meshopt_simplifyScale(positions.data(), positions.size() / 3, kPositionBytes);
 }
 
@@ -64,37 +59,44 @@ void MeshSimplifier::Weld(const MeshPart& part) {
   meshopt_remapVertexBuffer(positions.data(), packed.data(), part.vertexCount, kPositionBytes,
                             pointOf.data());
 
-  // Triangles that welding leaves with no width go, and one drawn twice over is kept once: the
-  // first of them, as each turned to start at its least point.
-  struct Listed {
-    std::array<uint32_t, 3> key;
-    size_t at;
-  };
-  std::vector<Listed> listed;
-  listed.reserve(part.indexCount / 3);
+  // Triangles that welding leaves with no width go. Each is turned to start at its least point,
+  // so that one drawn twice over is found among those that start at the same point.
+  points.reserve(part.indexCount);
+  vertices.reserve(part.indexCount);
   for (size_t at = part.firstIndex; at < part.firstIndex + part.indexCount; at += 3) {
-    std::array<uint32_t, 3> key;
+    std::array<uint32_t, 3> corners{};
+    std::array<uint32_t, 3> key{};
     for (size_t corner = 0; corner < 3; ++corner) {
-      key[corner] = pointOf[data.indices[at + corner] - part.firstVertex];
+      corners[corner] = data.indices[at + corner];
+      key[corner] = pointOf[corners[corner] - part.firstVertex];
     }
     if (key[0] == key[1] || key[1] == key[2] || key[0] == key[2]) continue;
-    std::ranges::rotate(key, std::ranges::min_element(key));
-    listed.push_back({key, at});
+    const auto turn = std::ranges::min_element(key) - key.begin();
+    std::ranges::rotate(key, key.begin() + turn);
+    std::ranges::rotate(corners, corners.begin() + turn);
+    points.insert(points.end(), key.begin(), key.end());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
   }
-  std::ranges::sort(listed, {}, [](const Listed& t) { return std::pair(t.key, t.at); });
-  const auto [end, last] = std::ranges::unique(listed, {}, &Listed::key);
-  listed.erase(end, last);
-  std::ranges::sort(listed, {}, &Listed::at);
-
-  points.reserve(listed.size() * 3);
-  vertices.reserve(listed.size() * 3);
-  for (const Listed& triangle : listed) {
-    for (size_t corner = 0; corner < 3; ++corner) {
-      const uint32_t vertex = data.indices[triangle.at + corner];
-      vertices.push_back(vertex);
-      points.push_back(pointOf[vertex - part.firstVertex]);
-    }
+  ListAround();
+  std::vector<bool> twice(points.size() / 3);
+  for (size_t t = 0; t < twice.size(); ++t) {
+    const auto same = [&](uint32_t other) {
+      return other < t && points[other * 3] == points[t * 3] &&
+             points[other * 3 + 1] == points[t * 3 + 1] &&
+             points[other * 3 + 2] == points[t * 3 + 2];
+    };
+    twice[t] = std::any_of(around.begin() + firstAround[points[t * 3]],
+                           around.begin() + firstAround[points[t * 3] + 1], same);
   }
+  size_t left = 0;
+  for (size_t t = 0; t < twice.size(); ++t) {
+    if (twice[t]) continue;
+    std::copy_n(points.begin() + t * 3, 3, points.begin() + left * 3);
+    std::copy_n(vertices.begin() + t * 3, 3, vertices.begin() + left * 3);
+    ++left;
+  }
+  points.resize(left * 3);
+  vertices.resize(left * 3);
 }
 
 // The library keeps an open edge, and a seam: two edges with the same ends, each open on one side.
@@ -103,33 +105,39 @@ void MeshSimplifier::Weld(const MeshPart& part) {
 void MeshSimplifier::SplitFolds() {
   const size_t triangles = points.size() / 3;
   facings.resize(triangles);
-  std::vector<std::pair<uint64_t, uint32_t>> edges;
-  edges.reserve(points.size());
-  for (uint32_t t = 0; t < triangles; ++t) {
+  for (size_t t = 0; t < triangles; ++t) {
     const Vec3 a = PositionOf(points[t * 3]);
     facings[t] =
         UnitOf(glm::cross(PositionOf(points[t * 3 + 1]) - a, PositionOf(points[t * 3 + 2]) - a));
-    for (size_t corner = 0; corner < 3; ++corner) {
-      edges.emplace_back(EdgeKey(points[t * 3 + corner], points[t * 3 + (corner + 1) % 3]), t);
-    }
   }
-  std::ranges::sort(edges);
+  ListAround();
 
   // Each point on a fold tells its sides apart by the facing of one of the fold's triangles.
   const size_t welded = positions.size() / 3;
   std::vector<Vec3> sideOf(welded, Vec3(0));
-  for (size_t at = 0; at < edges.size();) {
-    size_t next = at + 1;
-    while (next < edges.size() && edges[next].first == edges[at].first) ++next;
-    const Vec3 facing = facings[edges[at].second];
-    if (next - at == 2 && glm::dot(facing, facings[edges[at + 1].second]) < -kFoldCosine) {
-      for (const uint32_t point :
-           {static_cast<uint32_t>(edges[at].first >> 32), static_cast<uint32_t>(edges[at].first)}) {
-        if (sideOf[point] == Vec3(0)) sideOf[point] = facing;
+  bool folded = false;
+  for (uint32_t t = 0; t < triangles; ++t) {
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const uint32_t a = points[t * 3 + corner], b = points[t * 3 + (corner + 1) % 3];
+      uint32_t other = kNone;
+      size_t sharing = 0;
+      for (uint32_t i = firstAround[a]; i < firstAround[a + 1]; ++i) {
+        const uint32_t u = around[i];
+        const auto corners = points.begin() + u * 3;
+        if (u == t || std::find(corners, corners + 3, b) == corners + 3) continue;
+        other = u;
+        ++sharing;
+      }
+      if (sharing != 1 || other < t || glm::dot(facings[t], facings[other]) >= -kFoldCosine) {
+        continue;
+      }
+      folded = true;
+      for (const uint32_t point : {a, b}) {
+        if (sideOf[point] == Vec3(0)) sideOf[point] = facings[t];
       }
     }
-    at = next;
   }
+  if (!folded) return;
   std::vector<uint32_t> otherSide(welded, kNone);
   for (size_t at = 0; at < points.size(); ++at) {
     const uint32_t point = points[at];
@@ -141,6 +149,7 @@ void MeshSimplifier::SplitFolds() {
     }
     points[at] = otherSide[point];
   }
+  ListAround();
 }
 
 void MeshSimplifier::ListAround() {
