@@ -110,6 +110,13 @@ void MeshSimplifier::SplitFolds() {
     facings[t] =
         UnitOf(glm::cross(PositionOf(points[t * 3 + 1]) - a, PositionOf(points[t * 3 + 2]) - a));
   }
+  openings.resize(points.size());
+  for (size_t at = 0; at < points.size(); ++at) {
+    const size_t first = at / 3 * 3;
+    const Vec3 p = PositionOf(points[at]);
+    openings[at] = UnitOf(UnitOf(PositionOf(points[first + (at + 1) % 3]) - p) +
+                          UnitOf(PositionOf(points[first + (at + 2) % 3]) - p));
+  }
   ListAround();
 
   // Each point on a fold tells its sides apart by the facing of one of the fold's triangles.
@@ -181,6 +188,10 @@ std::vector<std::array<uint32_t, 3>> MeshSimplifier::SimplifyTo(double error) {
   }
   left.reserve(kept.size() / 3);
   for (size_t at = 0; at < kept.size(); at += 3) {
+    if (const uint32_t same = Unchanged(&kept[at]); same != kNone) {
+      left.push_back({vertices[same * 3], vertices[same * 3 + 1], vertices[same * 3 + 2]});
+      continue;
+    }
     const std::array<Vec3, 3> corners = {PositionOf(kept[at]), PositionOf(kept[at + 1]),
                                          PositionOf(kept[at + 2])};
     const Vec3 facing = UnitOf(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
@@ -190,6 +201,19 @@ std::vector<std::array<uint32_t, 3>> MeshSimplifier::SimplifyTo(double error) {
     }
   }
   return left;
+}
+
+// A triangle that the library left as it was keeps its vertices as they were, turned to start
+// at its first point.
+uint32_t MeshSimplifier::Unchanged(const uint32_t* triangle) const {
+  for (uint32_t i = firstAround[triangle[0]]; i < firstAround[triangle[0] + 1]; ++i) {
+    const uint32_t t = around[i];
+    const auto corners = points.begin() + t * 3;
+    if (corners[0] == triangle[0] && corners[1] == triangle[1] && corners[2] == triangle[2]) {
+      return t;
+    }
+  }
+  return kNone;
 }
 
 // Of the part's triangles at the point, the one most like the new triangle there lends its vertex.
@@ -213,7 +237,7 @@ uint32_t MeshSimplifier::VertexAt(uint32_t point, const std::array<Vec3, 3>& cor
     const bool holds = glm::dot(glm::cross(next, opening), facings[t]) > 0 &&
                        glm::dot(glm::cross(opening, previous), facings[t]) > 0;
     const float likeness = (holds ? 4.0f : 0.0f) + 2 * glm::dot(facing, facings[t]) +
-                           glm::dot(opening, UnitOf(UnitOf(next) + UnitOf(previous)));
+                           glm::dot(opening, openings[first + k]);
     if (best == kNone || likeness > bestLikeness) {
       best = vertices[first + k];
       bestLikeness = likeness;

@@ -34,6 +34,7 @@ class MeshSimplifier {
   void Weld(const MeshPart& part);
   void SplitFolds();
   void ListAround();
+  uint32_t Unchanged(const uint32_t* triangle) const;
   uint32_t VertexAt(uint32_t point, const std::array<Vec3, 3>& corners, size_t corner,
                     Vec3 facing) const;
   Vec3 PositionOf(uint32_t point) const;
@@ -47,6 +48,8 @@ class MeshSimplifier {
   std::vector<uint32_t> vertices;
   /// One for each triangle, of length 1, or 0 for a triangle with no area.
   std::vector<Vec3> facings;
+  /// One for each corner, of length 1: the way in which its triangle opens from it.
+  std::vector<Vec3> openings;
   /// The triangles at each point: `around` from `firstAround[point]` to `firstAround[point + 1]`.
   std::vector<uint32_t> firstAround;
   std::vector<uint32_t> around;
