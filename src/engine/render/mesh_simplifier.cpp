@@ -18,6 +18,10 @@ constexpr float kFoldCosine = 0.9f;
 constexpr float kWeldSteps = 1 << 20;
 /// The least size that the grid of welded points is measured against.
 constexpr float kLeastSize = 1e-6f;
+/// What the library is asked for, as a share of the error that a copy may have. Asked for the
+/// whole, it let thin spokes and small patches of colour go that still showed a pixel wide, which
+/// half of it keeps.
+constexpr double kLibraryError = 0.5;
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
 Vec3 UnitOf(Vec3 v) {
@@ -182,9 +186,10 @@ std::vector<std::array<uint32_t, 3>> MeshSimplifier::SimplifyTo(double error) {
     float strays = 0;
     fewer.resize(meshopt_simplify(fewer.data(), kept.data(), kept.size(), positions.data(),
                                   positions.size() / 3, kPositionBytes, 0,
-                                  static_cast<float>((error - strayed) / scale), 0, &strays));
+                                  static_cast<float>((error - strayed) * kLibraryError / scale), 0,
+                                  &strays));
     kept = std::move(fewer);
-    strayed += strays * scale;
+    strayed += strays * scale / kLibraryError;
   }
   left.reserve(kept.size() / 3);
   for (size_t at = 0; at < kept.size(); at += 3) {
