@@ -75,9 +75,9 @@ void MeshSimplifier::Weld(const MeshPart& part) {
       key[corner] = pointOf[corners[corner] - part.firstVertex];
     }
     if (key[0] == key[1] || key[1] == key[2] || key[0] == key[2]) continue;
-    const auto turn = std::ranges::min_element(key) - key.begin();
-    std::ranges::rotate(key, key.begin() + turn);
-    std::ranges::rotate(corners, corners.begin() + turn);
+    const auto turn = std::min_element(key.begin(), key.end()) - key.begin();
+    std::rotate(key.begin(), key.begin() + turn, key.end());
+    std::rotate(corners.begin(), corners.begin() + turn, corners.end());
     points.insert(points.end(), key.begin(), key.end());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
   }
