@@ -14,7 +14,7 @@ constexpr size_t kPositionBytes = sizeof(float) * 3;
 /// Two triangles on one edge whose facings are further apart than this, as the cosine of the
 /// angle between one and the other's opposite, are a fold.
 constexpr float kFoldCosine = 0.9f;
-/// Points closer than this share of the part's size are one.
+/// Points are welded on a grid of this many steps across the part.
 constexpr float kWeldSteps = 1 << 20;
 /// The least size that the grid of welded points is measured against.
 constexpr float kLeastSize = 1e-6f;
@@ -31,13 +31,13 @@ Vec3 UnitOf(Vec3 v) {
 
 }  // namespace
 
-MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part) : data(data) {
-  Weld(part);
+MeshSimplifier::MeshSimplifier(const MeshData& data, const MeshPart& part) {
+  Weld(data, part);
   SplitFolds();
   scale = meshopt_simplifyScale(positions.data(), positions.size() / 3, kPositionBytes);
 }
 
-void MeshSimplifier::Weld(const MeshPart& part) {
+void MeshSimplifier::Weld(const MeshData& data, const MeshPart& part) {
   std::vector<float> packed(part.vertexCount * 3);
   Vec3 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
   for (size_t i = 0; i < part.vertexCount; ++i) {

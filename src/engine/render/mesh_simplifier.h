@@ -18,12 +18,12 @@ struct MeshPart;
 ///
 /// Vertices that a seam of colour or normal splits are welded by their position first, so that the
 /// seam neither tears nor holds the collapses back; each corner of the result then takes the vertex
-/// at its place from a triangle of the part that faces and opens the same way, so that colours and
-/// normals stay on their side of the seam. The fold where the two sides of thin cloth meet is kept
-/// like an open edge. A triangle drawn twice over counts once.
+/// at its place from the part's triangle there whose corner holds the way that the new one opens,
+/// so that colours and normals stay on their side of the seam. The fold where the two sides of thin
+/// cloth meet is kept like an open edge. A triangle drawn twice over counts once.
 class MeshSimplifier {
  public:
-  /// `data` must outlive the simplifier and keep its positions and normals.
+  /// Reads the part's positions and indices; it keeps no hold on `data`.
   MeshSimplifier(const MeshData& data, const MeshPart& part);
 
   /// The triangles left when they may stray from the part by about `error`, in its own units, as
@@ -31,7 +31,7 @@ class MeshSimplifier {
   std::vector<std::array<uint32_t, 3>> SimplifyTo(double error);
 
  private:
-  void Weld(const MeshPart& part);
+  void Weld(const MeshData& data, const MeshPart& part);
   void SplitFolds();
   void ListAround();
   uint32_t Unchanged(const uint32_t* triangle) const;
@@ -39,7 +39,6 @@ class MeshSimplifier {
                     Vec3 facing) const;
   Vec3 PositionOf(uint32_t point) const;
 
-  const MeshData& data;
   /// Of each point, as x, y and z: the welded positions, then a second copy of each point on a
   /// fold for the triangles of its other side.
   std::vector<float> positions;
