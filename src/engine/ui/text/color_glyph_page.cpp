@@ -1,0 +1,68 @@
+#include "engine/ui/text/color_glyph_page.h"
+
+#include <algorithm>
+
+#include "engine/render/texture.h"
+#include "engine/ui/text/font_face.h"
+
+namespace modara {
+namespace {
+
+/// Pictures start on multiples of this many texels, and keep as many apart, so that the mip
+/// levels down to an eighth of the size mix no neighbour into a glyph's edge.
+constexpr int kCell = 8;
+
+int RoundUpToCell(int texels) { return (texels + kCell - 1) / kCell * kCell; }
+
+}  // namespace
+
+ColorGlyphPage::ColorGlyphPage(int side)
+    : side(side), texture(std::make_shared<Texture>(side, side, Texture::Format::Rgba)) {}
+
+const ColorGlyphPage& ColorGlyphPage::Holding(std::span<const PlacedGlyph> glyphs) {
+  static std::optional<ColorGlyphPage> current;
+  if (!current) current.emplace(ColorGlyphPage(kFirstSide));
+  if (current->AddAll(glyphs)) return *current;
+  // A label of many new emoji may need more than the next size up.
+  do {
+    current.emplace(ColorGlyphPage(std::min(current->side * 2, kLargestSide)));
+  } while (!current->AddAll(glyphs) && current->side < kLargestSide);
+  return *current;
+}
+
+const ColorGlyphPage::Entry* ColorGlyphPage::Find(const PlacedGlyph& glyph) const {
+  const auto found = entries.find({glyph.face, glyph.id});
+  return found != entries.end() && !found->second.area.IsEmpty() ? &found->second : nullptr;
+}
+
+bool ColorGlyphPage::AddAll(std::span<const PlacedGlyph> glyphs) {
+  for (const PlacedGlyph& glyph : glyphs) {
+    const std::pair key(glyph.face, glyph.id);
+    if (!glyph.face || !glyph.face->IsColor() || entries.contains(key)) continue;
+    const std::optional<Entry> entry = Add(glyph.face->Bitmap(glyph.id));
+    if (!entry) return false;
+    entries.emplace(key, *entry);
+  }
+  return true;
+}
+
+std::optional<ColorGlyphPage::Entry> ColorGlyphPage::Add(const GlyphBitmap& bitmap) {
+  if (bitmap.rgba.empty()) return Entry{};
+  const int width = RoundUpToCell(bitmap.width) + kCell;
+  const int height = RoundUpToCell(bitmap.height) + kCell;
+  if (cursor.x + width > side) {
+    cursor = {0, cursor.y + rowHeight};
+    rowHeight = 0;
+  }
+  if (cursor.y + height > side || width > side) return std::nullopt;
+  texture->Update({cursor.x, cursor.y, bitmap.width, bitmap.height}, bitmap.rgba);
+  const Vec2 size(bitmap.width, bitmap.height);
+  const Entry entry{
+      Rect::FromCorners(bitmap.corner, bitmap.corner + size / bitmap.texelsPerEm),
+      Rect::FromCorners(Vec2(cursor) / Vec2(side), (Vec2(cursor) + size) / Vec2(side))};
+  cursor.x += width;
+  rowHeight = std::max(rowHeight, height);
+  return entry;
+}
+
+}  // namespace modara
