@@ -70,7 +70,7 @@ TEST(ColorGlyphTest, EachEmojiSequenceIsOnePictureOnTheEmojiFace) {
 
 TEST(ColorGlyphTest, APageFullOfPicturesGivesWayToALargerOne) {
   std::u32string faces;
-  for (char32_t face = U'\U0001F600'; face <= U'\U0001F64F'; ++face) faces += face;
+  for (char32_t face = U'\U0001F600'; face < U'\U0001F614'; ++face) faces += face;
   const TextBlock block = Laid(EncodeUtf8(faces));
   const ColorGlyphPage& page = ColorGlyphPage::Holding(block.glyphs);
   EXPECT_GT(page.Picture()->Width(), ColorGlyphPage::kFirstSide);
@@ -119,9 +119,10 @@ using ColorGlyphDrawingTest = UiTest;
 
 TEST_F(ColorGlyphDrawingTest, AFlagShowsItsOwnColoursInAnOutlinedLabel) {
   Show(
-      R"({"name": "label", "components": {"UiRect": {"size": [200, 120]}, "Text": {"text": "🇫🇷", "size": 80,
+      R"({"name": "label", "components": {"UiRect": {"size": [200, 120]}, "Text": {"text": "✨🇫🇷", "size": 60,
            "color": "#00FF00", "outline": "#000000"}}})");
-  const PlacedGlyph& flag = On<Text>("label").Block().glyphs[0];
+  // Second on its page, which is painted afresh for it.
+  const PlacedGlyph& flag = On<Text>("label").Block().glyphs.back();
   ASSERT_TRUE(flag.face->IsColor());
   const Image shot = TakeScreenshot();
   std::string stripes;

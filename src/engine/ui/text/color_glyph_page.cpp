@@ -36,33 +36,52 @@ const ColorGlyphPage::Entry* ColorGlyphPage::Find(const PlacedGlyph& glyph) cons
 }
 
 bool ColorGlyphPage::AddAll(std::span<const PlacedGlyph> glyphs) {
+  bool added = false;
+  bool fits = true;
   for (const PlacedGlyph& glyph : glyphs) {
-    const std::pair key(glyph.face, glyph.id);
+    const Key key(glyph.face, glyph.id);
     if (!glyph.face || !glyph.face->IsColor() || entries.contains(key)) continue;
-    const std::optional<Entry> entry = Add(glyph.face->Bitmap(glyph.id));
-    if (!entry) return false;
-    entries.emplace(key, *entry);
+    if (!(fits = Add(key, glyph.face->Bitmap(glyph.id)))) break;
+    added = true;
   }
-  return true;
+  if (added) Paint();
+  return fits;
 }
 
-std::optional<ColorGlyphPage::Entry> ColorGlyphPage::Add(const GlyphBitmap& bitmap) {
-  if (bitmap.rgba.empty()) return Entry{};
+bool ColorGlyphPage::Add(const Key& key, const GlyphBitmap& bitmap) {
+  if (bitmap.rgba.empty()) {
+    entries.emplace(key, Entry{});
+    return true;
+  }
   const int width = RoundUpToCell(bitmap.width) + kCell;
   const int height = RoundUpToCell(bitmap.height) + kCell;
   if (cursor.x + width > side) {
     cursor = {0, cursor.y + rowHeight};
     rowHeight = 0;
   }
-  if (cursor.y + height > side || width > side) return std::nullopt;
-  texture->Update({cursor.x, cursor.y, bitmap.width, bitmap.height}, bitmap.rgba);
+  if (cursor.y + height > side || width > side) return false;
   const Vec2 size(bitmap.width, bitmap.height);
-  const Entry entry{
-      Rect::FromCorners(bitmap.corner, bitmap.corner + size / bitmap.texelsPerEm),
-      Rect::FromCorners(Vec2(cursor) / Vec2(side), (Vec2(cursor) + size) / Vec2(side))};
+  entries.emplace(
+      key, Entry{Rect::FromCorners(bitmap.corner, bitmap.corner + size / bitmap.texelsPerEm),
+                 Rect::FromCorners(Vec2(cursor) / Vec2(side), (Vec2(cursor) + size) / Vec2(side))});
+  corners.emplace_back(key, cursor);
   cursor.x += width;
   rowHeight = std::max(rowHeight, height);
-  return entry;
+  return true;
+}
+
+void ColorGlyphPage::Paint() const {
+  std::vector<std::uint8_t> pixels(size_t{4} * side * side);
+  for (const auto& [key, corner] : corners) {
+    const GlyphBitmap bitmap = key.first->Bitmap(key.second);
+    const size_t row = size_t{4} * bitmap.width;
+    for (int y = 0; y < bitmap.height; ++y) {
+      std::copy_n(&bitmap.rgba[y * row], row,
+                  &pixels[4 * (size_t{1} * (corner.y + y) * side + corner.x)]);
+    }
+  }
+  // One patch that covers the texture, which is given its mip levels from these very pixels.
+  texture->Update({0, 0, side, side}, pixels);
 }
 
 }  // namespace modara

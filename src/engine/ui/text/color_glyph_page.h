@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/ui/text/glyph_atlas.h"
 
@@ -15,11 +15,16 @@ struct GlyphBitmap;
 /// The pictures of colour glyphs, packed into one RGBA texture as they are first drawn, at their
 /// font's finest size and with room for mip levels between them. The first page is made when the
 /// first colour glyph is drawn. When one is full a new page takes over, twice as large up to a
-/// limit; the old texture lasts as long as a label's mesh holds it.
+/// limit; the old texture lasts as long as a label's mesh holds it. A page keeps no copy of its
+/// pixels: new glyphs have it drawn afresh from the font, whole, so that its mip levels are made
+/// as a picture's are rather than by the GL, which costs a software renderer a tenth of a second
+/// of compiling.
 class ColorGlyphPage {
  public:
-  static constexpr int kFirstSide = 512;
-  static constexpr int kLargestSide = 2048;
+  /// Nine emoji at first. The sides are no powers of two, as the sprites' atlases are not, which
+  /// spares a software renderer a shader compiled for such pictures alone.
+  static constexpr int kFirstSide = 432;
+  static constexpr int kLargestSide = 2 * kFirstSide;
 
   using Entry = GlyphAtlas::Entry;
 
@@ -34,13 +39,19 @@ class ColorGlyphPage {
  private:
   explicit ColorGlyphPage(int side);
 
+  using Key = std::pair<const FontFace*, std::uint32_t>;
+
   /// False when there is no room for one of them.
   bool AddAll(std::span<const PlacedGlyph> glyphs);
-  std::optional<Entry> Add(const GlyphBitmap& bitmap);
+  /// False when it finds no room.
+  bool Add(const Key& key, const GlyphBitmap& bitmap);
+  void Paint() const;
 
   int side;
   std::shared_ptr<Texture> texture;
-  std::map<std::pair<const FontFace*, std::uint32_t>, Entry> entries;
+  std::map<Key, Entry> entries;
+  /// Where each picture's first row begins in the texture.
+  std::vector<std::pair<Key, IVec2>> corners;
   IVec2 cursor{0};
   int rowHeight = 0;
 };
