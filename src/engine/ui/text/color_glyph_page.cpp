@@ -1,6 +1,7 @@
 #include "engine/ui/text/color_glyph_page.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/texture.h"
 #include "engine/ui/text/font_face.h"
@@ -22,11 +23,10 @@ ColorGlyphPage::ColorGlyphPage(int side)
 const ColorGlyphPage& ColorGlyphPage::Holding(std::span<const PlacedGlyph> glyphs) {
   static std::optional<ColorGlyphPage> current;
   if (!current) current.emplace(ColorGlyphPage(kFirstSide));
-  if (current->AddAll(glyphs)) return *current;
-  // A label of many new emoji may need more than the next size up.
-  do {
+  if (!current->AddAll(glyphs)) {
     current.emplace(ColorGlyphPage(std::min(current->side * 2, kLargestSide)));
-  } while (!current->AddAll(glyphs) && current->side < kLargestSide);
+    current->AddAll(glyphs);
+  }
   return *current;
 }
 
