@@ -22,6 +22,7 @@ const UiMesh& Graphic::Mesh() {
   if (!meshIsDirty) return builtMesh;
   builtMesh.vertices.clear();
   builtMesh.fills.clear();
+  builtMesh.front.clear();
   BuildMesh(builtMesh);
   for (const Ref<MeshEffect>& effect : Object().GetAll<MeshEffect>()) {
     if (effect->IsActiveAndEnabled()) effect->Modify(builtMesh);

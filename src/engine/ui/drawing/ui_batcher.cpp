@@ -59,6 +59,12 @@ void UiBatcher::Clear(const Mat4& toClip, Vec2 screenPixels) {
 
 void UiBatcher::Add(const UiMesh& mesh, const Placement& placement, UiTint tint,
                     const UiClip& clip) {
+  AddOwn(mesh, placement, tint, clip);
+  for (const UiMesh& part : mesh.front) Add(part, placement, tint, clip);
+}
+
+void UiBatcher::AddOwn(const UiMesh& mesh, const Placement& placement, UiTint tint,
+                       const UiClip& clip) {
   placed.clear();
   for (const UiVertex& vertex : mesh.vertices) {
     const Color color = (tint.gray ? Grayed(vertex.color) : vertex.color) * tint.color;

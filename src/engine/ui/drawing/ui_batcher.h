@@ -30,7 +30,7 @@ class UiBatcher {
   /// Starts a new picture, whose meshes reach the screen's `pixels` through `canvasToClip`.
   void Clear(const Mat4& canvasToClip, Vec2 pixels);
 
-  /// Adds a mesh in front of those added so far.
+  /// Adds a mesh, and then those in its front, in front of those added so far.
   void Add(const UiMesh& mesh, const Placement& placement, UiTint tint, const UiClip& clip);
 
   size_t DrawCount() const { return used; }
@@ -56,6 +56,8 @@ class UiBatcher {
     float finestTexelsPerPixel = std::numeric_limits<float>::infinity();
   };
 
+  /// Without its front.
+  void AddOwn(const UiMesh& mesh, const Placement& placement, UiTint tint, const UiClip& clip);
   Batch& BatchFor(UiShading shading, const UiMesh& mesh, const UiClip& clip, const Rect& bounds);
   static void Append(Batch& batch, std::span<const UiVertex> quads, bool additive,
                      const UiClip::Piece* piece);

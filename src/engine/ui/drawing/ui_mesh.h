@@ -34,6 +34,9 @@ struct UiMesh {
   /// The quads, by their order, that stretch the middle of a sliced sprite both ways. That is a
   /// fill, which every mip level shows alike, so they leave the choice of level to the others.
   std::vector<size_t> fills;
+  /// Meshes drawn over this one, each with a texture of its own, such as a label's colour glyphs.
+  /// Mesh effects leave them as they are.
+  std::vector<UiMesh> front;
 
   /// The corners of `uv` go to the same corners of `area`, so its height may be negative.
   void AddQuad(const Rect& area, const Rect& uv, Color color, float edge = 0) {

@@ -1,14 +1,13 @@
 #include "engine/ui/text/font_face.h"
 
 #include <fontconfig/fontconfig.h>
-#include <freetype/freetype.h>
-#include <freetype/ftoutln.h>
-#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
 #include <future>
 #include <optional>
+
+#include "engine/ui/text/font_handles.h"
 
 namespace modara {
 namespace {
@@ -18,15 +17,8 @@ namespace {
 constexpr float kEmboldeningPerStep = 0.008f;
 constexpr float kMostEmboldening = 0.022f;
 
-/// How far a flattened curve may stray from the true one, in ems.
-constexpr float kFlatness = 0.0008f;
-
-template <auto Destroy>
-struct Deleter {
-  void operator()(auto* handle) const { Destroy(handle); }
-};
-template <class T, auto Destroy>
-using Handle = std::unique_ptr<T, Deleter<Destroy>>;
+/// FreeType's sizes of strikes are in 64ths of a pixel.
+constexpr float kSubpixels = 64;
 
 struct FontFile {
   std::string path;
@@ -88,59 +80,7 @@ std::optional<FontFile> FindFile(const std::string& family, int cssWeight) {
   return best;
 }
 
-/// Receives an outline from FreeType and turns its curves into short lines.
-struct Flattener {
-  GlyphOutline loops;
-  float emsPerUnit = 0;
-
-  Vec2 Point(const FT_Vector* point) const { return Vec2(point->x, point->y) * emsPerUnit; }
-
-  void Cubic(Vec2 b, Vec2 c, Vec2 d) {
-    const Vec2 a = loops.back().back();
-    const float bend = std::max(glm::length(a - 2.f * b + c), glm::length(b - 2.f * c + d));
-    const int steps = 1 + static_cast<int>(std::sqrt(0.75f * bend / kFlatness));
-    for (int step = 1; step <= steps; ++step) {
-      const float t = static_cast<float>(step) / static_cast<float>(steps);
-      const float s = 1 - t;
-      loops.back().push_back(s * s * s * a + 3 * s * s * t * b + 3 * s * t * t * c + t * t * t * d);
-    }
-  }
-
-  static int MoveTo(const FT_Vector* to, void* user) {
-    auto& self = *static_cast<Flattener*>(user);
-    self.loops.push_back({self.Point(to)});
-    return 0;
-  }
-
-  static int LineTo(const FT_Vector* to, void* user) {
-    auto& self = *static_cast<Flattener*>(user);
-    self.loops.back().push_back(self.Point(to));
-    return 0;
-  }
-
-  static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
-    auto& self = *static_cast<Flattener*>(user);
-    const Vec2 pull = 2.f * self.Point(control);
-    self.Cubic((self.loops.back().back() + pull) / 3.f, (self.Point(to) + pull) / 3.f,
-               self.Point(to));
-    return 0;
-  }
-
-  static int CubicTo(const FT_Vector* b, const FT_Vector* c, const FT_Vector* to, void* user) {
-    auto& self = *static_cast<Flattener*>(user);
-    self.Cubic(self.Point(b), self.Point(c), self.Point(to));
-    return 0;
-  }
-};
-
 }  // namespace
-
-struct FontFace::Handles {
-  Handle<FT_LibraryRec_, FT_Done_FreeType> library;  // owns `face`
-  FT_Face face = nullptr;
-  Handle<hb_font_t, hb_font_destroy> shaper;
-  float emsPerUnit = 0;
-};
 
 FontFace::FontFace(std::unique_ptr<Handles> handles, float emboldening)
     : handles(std::move(handles)), emboldening(emboldening) {}
@@ -156,13 +96,25 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& family, int cssWeigh
   auto handles = std::make_unique<Handles>();
   handles->library.reset(library);
   if (FT_New_Face(library, file->path.c_str(), file->index, &handles->face) != 0) return nullptr;
-  handles->emsPerUnit = 1.f / static_cast<float>(handles->face->units_per_EM);
 
   const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file->path.c_str()));
   const Handle<hb_face_t, hb_face_destroy> face(
       hb_face_create(blob.get(), static_cast<unsigned>(file->index)));
   handles->shaper.reset(hb_font_create(face.get()));
+  // FreeType knows no units of a font of pictures alone; HarfBuzz reads them from its header.
+  handles->emsPerUnit = 1.f / static_cast<float>(hb_face_get_upem(face.get()));
 
+  FT_Face ftFace = handles->face;
+  if (FT_HAS_COLOR(ftFace) && !FT_IS_SCALABLE(ftFace) && ftFace->num_fixed_sizes > 0) {
+    // Pictures are scaled down far better than up, so the largest strike serves every size.
+    const auto sizes = std::span(ftFace->available_sizes, ftFace->num_fixed_sizes);
+    const auto largest = std::ranges::max_element(sizes, {}, &FT_Bitmap_Size::y_ppem);
+    if (FT_Select_Size(ftFace, static_cast<int>(largest - sizes.begin())) != 0) return nullptr;
+    handles->pixelsPerEm = static_cast<float>(largest->y_ppem) / kSubpixels;
+    auto face = std::unique_ptr<FontFace>(new FontFace(std::move(handles), 0));
+    face->isColor = true;
+    return face;
+  }
   const float missingSteps = static_cast<float>(cssWeight - file->cssWeight) / 100;
   const float emboldening = std::clamp(missingSteps * kEmboldeningPerStep, 0.f, kMostEmboldening);
   return std::unique_ptr<FontFace>(new FontFace(std::move(handles), emboldening));
@@ -197,15 +149,6 @@ std::vector<ShapedGlyph> FontFace::Shape(std::span<const char32_t> text, int beg
                       Vec2(places[i].x_offset, places[i].y_offset) * handles->emsPerUnit});
   }
   return glyphs;
-}
-
-GlyphOutline FontFace::Outline(std::uint32_t glyph) const {
-  static constexpr FT_Outline_Funcs kSteps{
-      Flattener::MoveTo, Flattener::LineTo, Flattener::ConicTo, Flattener::CubicTo, 0, 0};
-  if (FT_Load_Glyph(handles->face, glyph, FT_LOAD_NO_SCALE) != 0) return {};
-  Flattener flattener{{}, handles->emsPerUnit};
-  FT_Outline_Decompose(&handles->face->glyph->outline, &kSteps, &flattener);
-  return std::move(flattener.loops);
 }
 
 }  // namespace modara

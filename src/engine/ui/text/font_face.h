@@ -21,6 +21,15 @@ struct ShapedGlyph {
 /// A glyph's outline as closed loops of points, in ems, y up.
 using GlyphOutline = std::vector<std::vector<Vec2>>;
 
+/// A colour glyph's picture, as its font stores it.
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  float texelsPerEm = 0;
+  Vec2 corner{};                   ///< The bottom left, in ems from the glyph's origin.
+  std::vector<std::uint8_t> rgba;  ///< Straight alpha, bottom row first; empty for no picture.
+};
+
 /// One installed font file. It is mapped, not read, so opening a large one costs next to nothing.
 class FontFace {
  public:
@@ -37,7 +46,14 @@ class FontFace {
   /// Shapes the characters [begin, end) of `text`, left to right; the rest is context.
   std::vector<ShapedGlyph> Shape(std::span<const char32_t> text, int begin, int end) const;
 
+  /// Empty for a colour face, whose glyphs are pictures.
   GlyphOutline Outline(std::uint32_t glyph) const;
+
+  /// Whether the glyphs are colour pictures, of one size, drawn scaled to the text's, rather than
+  /// outlines.
+  bool IsColor() const { return isColor; }
+  /// The glyph's picture at its finest size; empty for a face of outlines.
+  GlyphBitmap Bitmap(std::uint32_t glyph) const;
 
   /// How far the outlines must be grown, in ems, to look as heavy as the weight asked for.
   float Emboldening() const { return emboldening; }
@@ -49,6 +65,7 @@ class FontFace {
 
   std::unique_ptr<Handles> handles;
   float emboldening;
+  bool isColor = false;
 };
 
 }  // namespace modara

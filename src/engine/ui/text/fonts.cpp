@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/error.h"
+#include "engine/ui/text/emoji.h"
 #include "engine/ui/text/font_fallback.h"
 #include "engine/ui/text/unicode.h"
 
@@ -12,9 +13,12 @@ namespace modara {
 namespace {
 
 /// In order of preference.
-constexpr std::array kFamilies{"M PLUS 2", "Noto Sans", "Noto Sans Thai", "WenQuanYi Micro Hei"};
+constexpr std::array kFamilies{"M PLUS 2", "Noto Sans", "Noto Sans Thai", "WenQuanYi Micro Hei",
+                               "Noto Color Emoji"};
 constexpr std::size_t kMainFamily = 0;
 constexpr std::size_t kChineseFamily = 3;
+/// Of one weight, which serves them all.
+constexpr std::size_t kEmojiFamily = 4;
 
 /// By `FontWeight`.
 constexpr std::array kCssWeights{500, 700, 800, 900};
@@ -25,7 +29,7 @@ bool languageIsChinese = false;
 const FontFace* Face(std::size_t family, FontWeight weight) {
   using Slot = std::optional<std::unique_ptr<FontFace>>;
   static std::array<std::array<Slot, kCssWeights.size()>, kFamilies.size()> faces;
-  const auto weightIndex = static_cast<std::size_t>(weight);
+  const auto weightIndex = family == kEmojiFamily ? 0 : static_cast<std::size_t>(weight);
   Slot& slot = faces[family][weightIndex];
   if (!slot) slot = FontFace::Open(kFamilies[family], kCssWeights[weightIndex]);
   return slot->get();
@@ -47,6 +51,23 @@ const FontFace* FirstFaceWith(char32_t character, FontWeight weight) {
     if (const FontFace* face = FaceIfItHas(family, weight, character)) return face;
   }
   return nullptr;
+}
+
+/// The emoji face for the character at `i` when it begins or continues an emoji: null when it is
+/// better drawn from the others, or the emoji font lacks it. A whole sequence must be on the one
+/// face to be shaped into one picture.
+const FontFace* EmojiFaceAt(std::u32string_view text, std::size_t i, const FontFace* previous) {
+  const char32_t character = text[i];
+  const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+  const bool continues = previous && previous->IsColor() &&
+                         (ExtendsEmoji(character) || text[i - 1] == kZeroWidthJoiner);
+  const bool begins = next != kTextStyle &&
+                      (IsEmojiPresentation(character) || next == kEmojiStyle || next == kKeycap);
+  if (!continues && !begins) return nullptr;
+  const FontFace* emoji = Face(kEmojiFamily, FontWeight::Medium);
+  // A joiner or selector that the font has no glyph for still belongs to its sequence.
+  const bool takes = emoji && (emoji->Has(character) || (continues && ExtendsEmoji(character)));
+  return takes ? emoji : nullptr;
 }
 
 }  // namespace
@@ -78,6 +99,7 @@ std::vector<const FontFace*> ChooseFaces(std::u32string_view text,
     const char32_t character = text[i];
     const FontFace*& face = faces[i];
     if (i > 0 && IsCombining(character) && faces[i - 1]->Has(character)) face = faces[i - 1];
+    if (!face) face = EmojiFaceAt(text, i, i > 0 ? faces[i - 1] : nullptr);
     if (!face && chinese && (IsHan(character) || IsWidePunctuation(character))) {
       face = FaceIfItHas(kChineseFamily, weights[i], character);
     }

@@ -69,7 +69,10 @@ bool GlyphAtlas::AddAll(std::span<const PlacedGlyph> glyphs) {
   std::vector<float> growths;
   for (const PlacedGlyph& glyph : glyphs) {
     const std::pair key(glyph.face, glyph.id);
-    if (!glyph.face || entries.contains(key) || std::ranges::count(fresh, key) > 0) continue;
+    if (!glyph.face || glyph.face->IsColor() || entries.contains(key) ||
+        std::ranges::count(fresh, key) > 0) {
+      continue;
+    }
     fresh.push_back(key);
     outlines.push_back(glyph.face->Outline(glyph.id));
     growths.push_back(glyph.face->Emboldening());

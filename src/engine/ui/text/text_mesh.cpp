@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/texture.h"
+#include "engine/ui/text/color_glyph_page.h"
 #include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/glyph_atlas.h"
 
@@ -92,6 +93,29 @@ class LayerBuilder {
   UiMesh& mesh;
 };
 
+/// In their own colours, which the label's only fade, and with no outline: a picture's edge is
+/// no shape to follow.
+void AddColorGlyphs(const TextBlock& block, const RichText& text, const TextPaint& paint,
+                    UiMesh& mesh) {
+  const auto isColor = [](const PlacedGlyph& glyph) { return glyph.face && glyph.face->IsColor(); };
+  if (std::ranges::none_of(block.glyphs, isColor)) return;
+  const ColorGlyphPage& page = ColorGlyphPage::Holding(block.glyphs);
+  UiMesh& pictures =
+      mesh.front.emplace_back(UiMesh{.shading = UiShading::Picture, .texture = page.Picture()});
+  for (const TextLine& line : block.lines) {
+    for (int i = line.begin; i < line.end; ++i) {
+      const PlacedGlyph& glyph = block.glyphs[i];
+      const ColorGlyphPage::Entry* entry = page.Find(glyph);
+      const CharacterStyle& style = text.styles[glyph.character];
+      const float alpha = (style.color ? style.color->a : 1) * paint.fill.a;
+      if (!entry || alpha <= 0) continue;
+      pictures.AddQuad(Rect::FromCorners(glyph.origin + entry->area.Min() * glyph.size,
+                                         glyph.origin + entry->area.Max() * glyph.size),
+                       entry->uv, kWhite.WithAlpha(alpha));
+    }
+  }
+}
+
 }  // namespace
 
 void BuildTextMesh(const TextBlock& block, const RichText& text, const TextPaint& paint,
@@ -105,6 +129,7 @@ void BuildTextMesh(const TextBlock& block, const RichText& text, const TextPaint
     LayerBuilder builder(layer, paint, atlas, mesh);
     for (const TextLine& line : block.lines) builder.AddLine(block, line, text);
   }
+  AddColorGlyphs(block, text, paint, mesh);
 }
 
 }  // namespace modara

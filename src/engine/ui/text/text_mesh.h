@@ -22,7 +22,8 @@ struct TextPaint {
   bool underline = false;
 };
 
-/// Fills `mesh` with a label, back to front: the drop copy, the outline and the fill.
+/// Fills `mesh` with a label, back to front: the drop copy, the outline and the fill, and colour
+/// glyphs in a mesh of its `front`, which neither the outline nor the drop copy has.
 void BuildTextMesh(const TextBlock& block, const RichText& text, const TextPaint& paint,
                    UiMesh& mesh);
 
