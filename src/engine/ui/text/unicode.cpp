@@ -87,12 +87,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
   std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
   if (text.empty()) return breaks;
-  std::vector<utf32_t> codepoints(text.begin(), text.end());
-  // This libunibreak's tables are older than flags' letters, and it aborts on them and on U+FFFF;
-  // a pictograph breaks alike.
-  for (utf32_t& codepoint : codepoints) {
-    if ((codepoint >= 0x1F1E6 && codepoint <= 0x1F1FF) || codepoint == 0xFFFF) codepoint = 0x1F600;
-  }
+  const std::vector<utf32_t> codepoints(text.begin(), text.end());
   std::string found(text.size(), 0);
   set_linebreaks_utf32(codepoints.data(), codepoints.size(), nullptr, found.data());
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
