@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
+#include "foundation/data/localization/localization_extension.h"
 #include "framework/localization/language.h"
 #include "game/screens/screens_test.h"
 #include "playtest/sight.h"
@@ -68,14 +69,7 @@ TEST_P(LabelSizesTest, NoEntryOrSettingsLabelIsDrawnFarSmallerThanItsNeighbours)
     EXPECT_THAT(Shrunken(FindObject(*settings, group)), testing::IsEmpty()) << group;
 }
 
-std::vector<Language> EveryLanguage() {
-  std::vector<Language> every;
-  for (const auto& [language, name] : NamesOf(Language{}))
-    if (language != Language::Unspecified) every.push_back(language);
-  return every;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelSizesTest, testing::ValuesIn(EveryLanguage()),
+INSTANTIATE_TEST_SUITE_P(GameLanguages, LabelSizesTest, testing::ValuesIn(kSupportedLanguages),
                          [](const testing::TestParamInfo<Language>& info) {
                            return std::string(NameOf(info.param));
                          });
