@@ -150,7 +150,7 @@ void GameManager::InitLevelConfig() {
     const auto count = static_cast<int>(user.levelsForReward.size());
     currentDRLevel = user.levelsForReward[std::clamp(sequence.rewardLevelIndex, 0, count - 1)];
   } else {
-    currentDRLevel = &sequence.CurrentModeRow<DRLevel>();
+    currentDRLevel = &sequence.CurrentModeRow<DRLevel>(SceneType::Dress);
   }
   m_levelConfg = UIExtension::LoadAssetSync<LevelConfg>(currentDRLevel->Level_Asset_Id);
   if (!m_levelConfg)
