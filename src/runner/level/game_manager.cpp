@@ -207,7 +207,8 @@ void GameManager::CreateDiamondGroup(const DiamondData& placeholder) {
   for (const DiamondData& record : group->allDiamondConfig) {
     DiamondData diamond = placeholder;
     diamond.AssetId = record.AssetId;
-    diamond.WorldPos = placeholder.WorldPos + placeholder.Rotation() * record.WorldPos;
+    // A group's offsets lie along the world's axes, however the placeholder is turned.
+    diamond.WorldPos = placeholder.WorldPos + record.WorldPos;
     UnitCreator::Instance().CreateUnit(diamond, m_LevelRoot);
   }
 }
