@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace modara {
 
 /// How a won pair or connect level ends: the level rises by one, the level is worth `kCoins`, and
