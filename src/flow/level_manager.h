@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/error.h"
 #include "engine/base/type_name.h"
@@ -30,15 +31,21 @@ class LevelManager : public MonoSingleton<LevelManager> {
 
   /// The current entry. Throws before `InitLevel`.
   const DRLevelSequence& mCurrentLevel() const;
-  /// The row of the mode's table that the current entry plays. A mode entered out of the
-  /// sequence's turn, as the developer form can, may find no row of that id, and plays the table's
-  /// first. Throws for an empty table.
+  /// The row of `mode`'s table that the current entry plays. An entry of that mode must name a
+  /// row of it, and a missing one is a content error that names the entry and the row. A mode
+  /// entered out of the sequence's turn, as the developer form can, may find no row of that id,
+  /// and plays the table's first. Throws for an empty table.
   template <class Row>
-  const Row& CurrentModeRow() const {
+  const Row& CurrentModeRow(SceneType mode) const {
     const DataTable<Row> table = TableOf<Row>();
-    if (const Row* row = table.Find(UserProxy::LevelId(mCurrentLevel()))) return *row;
+    const int id = UserProxy::LevelId(mCurrentLevel());
+    if (const Row* row = table.Find(id)) return *row;
+    if (SequenceSceneType() == mode) {
+      throw ContentError("LevelSequence row {} names {} row {}, which is missing.",
+                         mCurrentLevel().Id, TableName<Row>(), id);
+    }
     if (const Row* first = table.First([](const Row&) { return true; })) return *first;
-    throw ContentError("{} has no rows to play", TypeName<Row>());
+    throw ContentError("The table {} has no rows to play.", TableName<Row>());
   }
   SceneType SequenceSceneType() const;
 
@@ -54,6 +61,12 @@ class LevelManager : public MonoSingleton<LevelManager> {
   void PickEntry();
   void StartLevelIn(SceneType scene) const;
   void RecordLevel() const;
+  /// "Level" for `DRLevel`.
+  template <class Row>
+  static std::string TableName() {
+    const std::string name = TypeName<Row>();
+    return name.starts_with("DR") ? name.substr(2) : name;
+  }
 
   const DRLevelSequence* currentLevelSequence = nullptr;
 };

@@ -12,6 +12,22 @@ namespace {
 constexpr auto kNowhere = std::string_view::npos;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+/// Unicode's White_Space beyond ASCII, in UTF-8.
+constexpr std::string_view kWideWhiteSpace[] = {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001",
+                                                "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                                "\u2007", "\u2008", "\u2009", "\u200A", "\u2028",
+                                                "\u2029", "\u202F", "\u205F", "\u3000"};
+
+/// The length of the white space that `text` starts with, or ends with; 0 when there is none.
+size_t SpaceAt(std::string_view text, bool atEnd) {
+  if (text.empty()) return 0;
+  if (kWhiteSpace.find(atEnd ? text.back() : text.front()) != kNowhere) return 1;
+  for (const std::string_view space : kWideWhiteSpace) {
+    if (atEnd ? text.ends_with(space) : text.starts_with(space)) return space.size();
+  }
+  return 0;
+}
+
 template <class Number>
 std::optional<Number> ToNumber(std::string_view text) {
   text = Trimmed(text);
@@ -28,6 +44,12 @@ std::optional<Number> ToNumber(std::string_view text) {
 std::string_view Trimmed(std::string_view text, std::string_view characters) {
   text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
   return text.substr(0, text.find_last_not_of(characters) + 1);
+}
+
+std::string_view TrimmedUnicode(std::string_view text) {
+  while (const size_t size = SpaceAt(text, false)) text.remove_prefix(size);
+  while (const size_t size = SpaceAt(text, true)) text.remove_suffix(size);
+  return text;
 }
 
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separators) {

@@ -17,6 +17,9 @@ inline constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr bool ContinuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
 
 std::string_view Trimmed(std::string_view text, std::string_view characters = kWhiteSpace);
+/// Trimmed of every character of Unicode's White_Space at both ends, such as U+00A0 and U+3000,
+/// which the dictionaries' translators type.
+std::string_view TrimmedUnicode(std::string_view text);
 
 /// The pieces between any of the separators, empty ones too; never fewer than one.
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separators);

@@ -11,6 +11,7 @@
 #include "bridge/sdk/kovra.h"
 #include "bridge/sdk/vantis_main_thread_dispatcher.h"
 #include "bridge/sdk/vl_ad_manager.h"
+#include "bridge/services/android/native_sample.h"
 #include "engine/base/guard.h"
 #include "engine/java/activity.h"
 #include "host/host.h"
@@ -116,6 +117,26 @@ TEST_F(HandOverTest, AFailureEndsTheAdQueuesDrainUntilTheNextFrame) {
   EXPECT_EQ(TakeEscapedExceptions().size(), 1);
   RunFrames(1);
   EXPECT_EQ(runs, 1);
+}
+
+TEST(TokenEventTest, HandlersComeAndGoOnEveryThreadWhileTheTokenIsRaised) {
+  constexpr int kRaises = 500;
+  TokenEvent& found = NativeSample::Instance().loadAuthorTokenSucces;
+  std::atomic<int> heard = 0;
+  const int kept = found.Add([&heard](const std::string& token) { heard += token == "t"; });
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 3; ++t) {
+    threads.emplace_back([&found] {
+      for (int i = 0; i < kRaises; ++i) found.Remove(found.Add([](const std::string&) {}));
+    });
+  }
+  threads.emplace_back([] {
+    for (int i = 0; i < kRaises; ++i) NativeSample::Instance().loadTokenSuccess("t");
+  });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(heard, kRaises);
+  found.Remove(kept);
+  EXPECT_FALSE(found.HasHandlers());
 }
 
 TEST_F(HandOverTest, QuittingWhileTheThreadsAreCallingBackIsOrderly) {

@@ -43,6 +43,7 @@ void Driver::Dispatch(Words& words, Json& answer) {
       {"move", [&] { session.Move(Point(words)); }},
       {"up", [&] { session.Up(); }},
       {"type", [&] { session.Type(words.Rest()); }},
+      {"back", [&] { session.Back(); }},
       {"enter", [&] { bot.Enter(); }},
       {"play", [&] { Play(words); }},
       {"monkey", [&] { Monkey(session, words.Seconds()); }},

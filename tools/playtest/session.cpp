@@ -74,6 +74,13 @@ void Session::Down(Vec2 point) {
   Step();
 }
 
+void Session::Back() {
+  Input::PushKey(Key::Back, true);
+  Step();
+  Input::PushKey(Key::Back, false);
+  Step();
+}
+
 void Session::Move(Vec2 point) {
   if (!finger) throw Error("the finger is not down");
   finger = point;

@@ -51,6 +51,8 @@ class Session {
   /// A press and a release. A finger that was down is lifted first.
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, double seconds);
+  /// The phone's back key, pressed for a frame and released for one.
+  void Back();
   /// Types into the focused field, then ends the edit.
   void Type(std::string_view text);
 

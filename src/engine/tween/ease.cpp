@@ -7,6 +7,8 @@
 namespace modara {
 namespace {
 
+constexpr float kHalfBackPull = 1.525f;
+
 float Square(float x) { return x * x; }
 float Cube(float x) { return x * x * x; }
 
@@ -40,6 +42,13 @@ float Eased(Ease ease, float t, float overshoot) {
     case Ease::InOutCubic: return t < 0.5f ? 4 * Cube(t) : 1 - 4 * Cube(left);
     case Ease::OutCirc: return std::sqrt(1 - Square(left));
     case Ease::OutBack: return 1 - (overshoot + 1) * Cube(left) + overshoot * Square(left);
+    case Ease::InOutBack: {
+      // Each half is a back ease of half the time, and so needs more pull for the same overshoot.
+      const float pull = overshoot * kHalfBackPull;
+      const float u = 2 * t - (t < 0.5f ? 0 : 2);
+      const float half = Square(u) * ((pull + 1) * u + (t < 0.5f ? -pull : pull));
+      return t < 0.5f ? half / 2 : (half + 2) / 2;
+    }
     case Ease::OutBounce: return Bounce(t);
   }
   return t;

@@ -17,7 +17,8 @@ enum class Ease {
   OutCubic,
   InOutCubic,
   OutCirc,
-  OutBack,  ///< Shoots past the end, then settles.
+  OutBack,    ///< Shoots past the end, then settles.
+  InOutBack,  ///< Draws back before the start, and shoots past the end.
   OutBounce,
 };
 
@@ -34,10 +35,11 @@ constexpr auto NamesOf(Ease) {
                                         {Ease::InOutCubic, "inOutCubic"},
                                         {Ease::OutCirc, "outCirc"},
                                         {Ease::OutBack, "outBack"},
+                                        {Ease::InOutBack, "inOutBack"},
                                         {Ease::OutBounce, "outBounce"}});
 }
 
-/// Makes `Ease::OutBack` pass its end by a tenth.
+/// Makes `Ease::OutBack` and `Ease::InOutBack` pass their ends by a tenth.
 inline constexpr float kUsualOvershoot = 1.70158f;
 
 /// How far a change has come at the fraction `t` of its time: exactly 0 up to the start, and

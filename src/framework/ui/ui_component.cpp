@@ -1,5 +1,6 @@
 #include "framework/ui/ui_component.h"
 
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/fields.h"
@@ -39,7 +40,11 @@ void UIComponent::OnCreate() {
   }
   if (!m_MainCanvas.empty() && m_MainCanvas[0]) m_UICamera = m_MainCanvas[0]->GetCamera();
   for (const auto& [name, depth] : m_UIGroups) {
-    if (!AddUIGroup(name, depth)) throw Error("Cannot add the form group '{}'.", name);
+    // The forms of a group that is missing fail to open, each with its own error.
+    if (!AddUIGroup(name, depth)) {
+      Log::Error("The form group '{}' is not added: there is one already, or no '{}' to hold it.",
+                 name, groupHelper);
+    }
   }
 }
 

@@ -83,7 +83,7 @@ std::vector<int> ConnectManager::GetRandomValue(int min, int max, int length) {
 
 void ConnectManager::InitLevel() {
   correctCount = 0;
-  currentLevel = &LevelManager::Instance().CurrentModeRow<DRConnectLevel>();
+  currentLevel = &LevelManager::Instance().CurrentModeRow<DRConnectLevel>(SceneType::Connect);
   const std::vector<int>& lefts = currentLevel->ConnectClothesLeft;
   const std::vector<int>& rights = currentLevel->ConnectClothesRight;
   if (rights.size() < lefts.size())
@@ -229,7 +229,7 @@ void ConnectManager::CheckSuccess() {
     otherGameUI->SetProgress(static_cast<float>(correctCount) /
                              (static_cast<float>(connectClothesList.size()) / 2));
   if (correctCount < pairCount) return;
-  MiniGameWin::OpenSuccessDialog([] { MiniGameWin::Advance(); });
+  MiniGameWin::HandOn();
 }
 
 }  // namespace modara

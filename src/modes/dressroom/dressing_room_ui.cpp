@@ -19,6 +19,7 @@
 #include "foundation/util/c_utility.h"
 #include "foundation/util/event_manager.h"
 #include "modes/dressroom/dress_room_manager.h"
+#include "modes/mini_game_win.h"
 
 namespace modara {
 namespace {
@@ -170,6 +171,8 @@ void DressingRoomBtn::Describe(Fields& fields) {
 }
 
 void DressingRoomBtn::OnClickButton() {
+  // A won board waits for its success dialog, which leads on from there.
+  if (MiniGameWin::IsPending()) return;
   const UserProxy& user = *ProxyManager::UserProxy();
   TLog::dressing_entrance(user.Level(), "click", user.Coin());
   ProcedureBase::Current().SwitchScene(Constant::Config::SceneDressingRoom);

@@ -81,7 +81,6 @@ void PairManager::SwitchLevel() {
 void PairManager::ClearLevel() {
   StopGuide();
   guideDelay.Cancel();
-  winDelay.Cancel();
   StopTweens(*pairBox);
   for (const Ref<PairClothes>& copy : pairs) {
     if (copy) copy->Object().Destroy();
@@ -96,7 +95,7 @@ void PairManager::ClearLevel() {
 void PairManager::InitLevel() {
   correctCount = 0;
   canPair = false;
-  curPairLevel = &LevelManager::Instance().CurrentModeRow<DRPairLevel>();
+  curPairLevel = &LevelManager::Instance().CurrentModeRow<DRPairLevel>(SceneType::Pair);
   fallingClothes = !GameEntry::Setting->GetBool(kPAIR_GUIDE_SHOWN);
   if (!fallingClothes) return;
   guideDelay = After(kGuideDelaySeconds, [this] {
@@ -206,8 +205,7 @@ void PairManager::CheckPairCorrect() {
   const int pairCount = static_cast<int>(curPairLevel->PairClothes.size());
   if (otherGameUI) otherGameUI->SetProgress(static_cast<float>(correctCount) / pairCount);
   if (correctCount < pairCount) return;
-  MiniGameWin::Advance();
-  winDelay = After(kWinDelaySeconds, [] { MiniGameWin::OpenSuccessDialog(); });
+  MiniGameWin::AdvanceThenHandOn(kWinDelaySeconds);
 }
 
 void PairManager::ThrowBack(PairClothes& copy, Sequence& throwing) const {

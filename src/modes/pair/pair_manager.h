@@ -85,7 +85,6 @@ class PairManager final : public GameBaseManager, public InputListener {
   Vec3 spawnMax{0};
   bool fallingClothes = false;
   Timer guideDelay;
-  Timer winDelay;
 };
 
 }  // namespace modara

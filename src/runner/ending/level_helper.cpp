@@ -106,9 +106,12 @@ void LevelHelper::ChangeFirstPlayer(ClothesCleanType cleanType, bool isFront) {
           incoming->SetCanOperate(true);
         }
         if (!outgoing) return;
-        outgoing->ExitInitWalk();
-        outgoing->ChangeState(cleanType == ClothesCleanType::Bad ? PlayerMotion::sadWalk
-                                                                 : PlayerMotion::walk);
+        if (cleanType == ClothesCleanType::Bad) {
+          outgoing->ChangeState(PlayerMotion::sadWalk);
+        } else {
+          outgoing->ExitInitWalk();
+          outgoing->ChangeState(PlayerMotion::walk);
+        }
         Timer::Start(*endLife, kRelinkSeconds, [this, outgoing] {
           if (!outgoing || !lastPlayer || lastPlayer == outgoing) return;
           outgoing->SetFrontPlayer(lastPlayer);

@@ -150,7 +150,7 @@ void GameManager::InitLevelConfig() {
     const auto count = static_cast<int>(user.levelsForReward.size());
     currentDRLevel = user.levelsForReward[std::clamp(sequence.rewardLevelIndex, 0, count - 1)];
   } else {
-    currentDRLevel = &sequence.CurrentModeRow<DRLevel>();
+    currentDRLevel = &sequence.CurrentModeRow<DRLevel>(SceneType::Dress);
   }
   m_levelConfg = UIExtension::LoadAssetSync<LevelConfg>(currentDRLevel->Level_Asset_Id);
   if (!m_levelConfg)
@@ -207,7 +207,8 @@ void GameManager::CreateDiamondGroup(const DiamondData& placeholder) {
   for (const DiamondData& record : group->allDiamondConfig) {
     DiamondData diamond = placeholder;
     diamond.AssetId = record.AssetId;
-    diamond.WorldPos = placeholder.WorldPos + placeholder.Rotation() * record.WorldPos;
+    // A group's offsets lie along the world's axes, however the placeholder is turned.
+    diamond.WorldPos = placeholder.WorldPos + record.WorldPos;
     UnitCreator::Instance().CreateUnit(diamond, m_LevelRoot);
   }
 }

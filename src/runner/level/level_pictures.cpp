@@ -7,6 +7,7 @@
 #include "foundation/data/proxies/proxy_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/data/rows/level_rows.h"
+#include "foundation/data/tables/tables.h"
 #include "foundation/ui/ui_extension.h"
 #include "runner/actors/face_hud.h"
 #include "runner/level/game_manager.h"
@@ -50,7 +51,10 @@ std::vector<const Texture*> LevelPictures() {
   if (!pools || sequence.isRewardLevel || sequence.SequenceSceneType() != SceneType::Dress) {
     return {};
   }
-  const DRLevel& level = sequence.CurrentModeRow<DRLevel>();
+  // A missing row is the level's own error to report, as it starts.
+  const DRLevel* row = TableOf<DRLevel>().Find(UserProxy::LevelId(sequence.mCurrentLevel()));
+  if (!row) return {};
+  const DRLevel& level = *row;
   std::vector<const Texture*> pictures;
   // A girl's model holds every face, and her row switches one on.
   const UserProxy& user = *ProxyManager::UserProxy();

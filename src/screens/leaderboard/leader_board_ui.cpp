@@ -31,6 +31,8 @@ constexpr float kTapPulseScale = 1.05f;
 constexpr float kTapPulseSeconds = 1;
 constexpr float kCloseDelay = 2;
 constexpr float kPanelStartY = -812;
+/// The x of the list's content, where it is placed and wherever the climb takes it.
+constexpr float kContentX = 4;
 constexpr float kPanelSlideSeconds = 0.3f;
 constexpr float kScoreCountSeconds = 2;
 constexpr float kBarSeconds = 1;
@@ -129,7 +131,7 @@ void LeaderBoardUI::UpdateRank(int curRank, int upRank) {
   InitRank(curRank, upRank);
   scrollView->StopMovement();
   scrollView->Content().SetAnchoredPosition(
-      {0, -ListHeight() / 2 + CellSizeY * static_cast<float>(curRank - Min + 1)});
+      {kContentX, -ListHeight() / 2 + CellSizeY * static_cast<float>(curRank - Min + 1)});
   StartRoutine(FindSelfCallBack());
 }
 
@@ -220,14 +222,13 @@ Routine LeaderBoardUI::FindSelfCallBack() {
       .Ease(Ease::OutCubic);
   selfRank = -1;
   scrollView->RenderRows();
-  TweenAnchoredMove(scrollView->Content(), Axis::Y, target, kClimbSeconds).Ease(Ease::OutCubic);
+  TweenAnchoredMove(scrollView->Content(), {kContentX, target}, kClimbSeconds).Ease(Ease::OutCubic);
   co_await Seconds(kClimbSeconds);
   if (!extract) co_return;
   FinishClimb();
 }
 
 void LeaderBoardUI::FinishClimb() {
-  scrollFinish = true;
   selfRank = leaderBoardUIData.curRank - leaderBoardUIData.upRank;
   scrollView->RenderRows();
   if (selfCell) selfCell->Object().SetActive(false);
@@ -238,6 +239,8 @@ void LeaderBoardUI::FinishClimb() {
       selfCell->ScoreText()->SetText(std::to_string(leaderBoardUIData.curTotalScore));
     }
     if (extract) extract->Object().SetActive(false);
+    // Only now is the player's own row where a rename would show.
+    scrollFinish = true;
   });
 }
 
@@ -245,7 +248,7 @@ void LeaderBoardUI::ChangeTitleAniamtion() {
   UiRect& newRect = UiRect::Of(newTitleText->Object());
   TweenPivot(newRect, {0, newRect.Pivot().y}, kTitleSlideSeconds);
   TweenMove(newTitleText->Object(), Axis::X, oldTitlePosition->Position().x, kTitleSlideSeconds)
-      .Ease(Ease::OutBack);
+      .Ease(Ease::InOutBack);
   SceneObject& old = oldTitleText->Object();
   TweenMove(old, Axis::X, old.Position().x - kOldTitleLeave, kTitleSlideSeconds)
       .Delay(kTitleFollowDelay);

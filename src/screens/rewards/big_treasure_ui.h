@@ -39,7 +39,7 @@ class BigTreasureUI final : public AbstractAdModuleForm {
   Ref<Button> OpenButton;
   Ref<SceneObject> starEffect;
   Ref<SceneObject> lightEffect;
-  std::vector<int> tipsTexts = {4013, 4014};
+  std::vector<int> tipsTexts = {5013, 5014};
   /// The box has been paid for, and its prize not yet handed to the popup.
   bool owed = false;
   Tween greeting;

@@ -24,7 +24,7 @@
 namespace modara {
 namespace {
 
-constexpr int kSpinsLeftKey = 4004;
+constexpr int kSpinsLeftKey = 5004;
 constexpr int kCoinItemId = 1;
 constexpr float kStepDegrees = 18;
 constexpr float kMinOvershoot = 725;

@@ -11,7 +11,7 @@
 namespace modara {
 namespace {
 
-constexpr int kGiftCaptionKey = 4006;
+constexpr int kGiftCaptionKey = 5006;
 
 }  // namespace
 

@@ -28,6 +28,8 @@ TEST(EaseTest, MatchesValuesWorkedOutByHandAndNeverJumps) {
   EXPECT_FLOAT_EQ(Eased(Ease::InOutCubic, 0.25f), 0.0625f);
   EXPECT_FLOAT_EQ(Eased(Ease::OutCirc, 0.4f), 0.8f);
   EXPECT_FLOAT_EQ(Eased(Ease::OutBack, 0.5f, 2), 1.125f);
+  EXPECT_FLOAT_EQ(Eased(Ease::InOutBack, 0.25f, 2), -0.128125f);
+  EXPECT_FLOAT_EQ(Eased(Ease::InOutBack, 0.75f, 2), 1.128125f);
   EXPECT_NEAR(Eased(Ease::OutBounce, 1.5f / 2.75f), 0.75f, 1e-5);
   for (const auto& [ease, name] : NamesOf(Ease{})) {
     for (int i = 0; i < 1000; ++i) {

@@ -141,6 +141,13 @@ TEST_F(PackagedDataTest, ReadsADictionary) {
   for (const std::string key : {"1", "0", "-3", "9"}) EXPECT_EQ(UiText(key), "<NoKey>" + key);
   EXPECT_THROW(UiText(""), Error);
   EXPECT_FALSE(ParseDictionary(PackagedData::Text("\n7|again")));
+
+  // Translators' wide and no-break spaces go too, around the line as around its cells.
+  EXPECT_TRUE(ParseDictionary(PackagedData::Text(
+      "h\n\u3000 11|\u00A0wide\u2003\n\u00A012\u202F|narrow\u3000\n13 |\u2003|x\n")));
+  EXPECT_EQ(UiText("11"), "wide");
+  EXPECT_EQ(UiText("12"), "narrow");
+  EXPECT_EQ(UiText("13"), "");
   EXPECT_FALSE(ParseDictionary(PackagedData::Bytes("")));
 }
 

@@ -184,6 +184,7 @@ TEST_F(ProxiesTest, TheFirstTitleShowsOnTheFirstLapOnly) {
 
   tables["Title"] = "|1||-10";
   EXPECT_THAT(ErrorOf([&] { titlesAt(1); }), HasSubstr("Title table"));
+  EXPECT_EQ(User().GetLastTitle(), "0") << "the one row stands in for the one before";
   tables["Title"] = tables["PhotoRect"] = "";
   EXPECT_THAT(ErrorOf([&] { titlesAt(0); }), HasSubstr("Title table"));
   EXPECT_THAT(ErrorOf([] { User().GetRandomPhotoRect(); }), HasSubstr("PhotoRect"));

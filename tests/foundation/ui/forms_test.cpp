@@ -138,6 +138,25 @@ TEST_F(FormsTest, FormsCoverPauseSortAndAreReused) {
   EXPECT_THAT(TakeHooks(), ElementsAre("close 1", "shutdown 3"));
 }
 
+TEST_F(FormsTest, AGroupThatCannotBeAddedIsRefusedAndTheRestStand) {
+  const auto groups = [](std::string_view helper) -> UIComponent& {
+    return *Build(fmt::format(R"({{"components": {{"UIComponent": {{
+        "m_InstanceRoot": ["root"], "groupHelper": "{}",
+        "m_UIGroups": [{{"m_Name": "Extra", "m_Depth": 1}}, {{"m_Name": "Extra", "m_Depth": 2}}]}}}},
+      "children": [{{"name": "root"}}]}})",
+                              helper))
+                .Get<UIComponent>();
+  };
+  UIComponent& twice = groups("UGuiGroupHelper");
+  EXPECT_TRUE(twice.GetUIGroup("Extra-0"));
+  EXPECT_FALSE(twice.AddUIGroup("Extra", 3));
+  EXPECT_TRUE(twice.AddUIGroup("Other", 3));
+
+  UIComponent& helpless = groups("Nothing");
+  EXPECT_FALSE(helpless.GetUIGroup("Extra-0"));
+  EXPECT_FALSE(helpless.AddUIGroup("Other", 3));
+}
+
 TEST_F(FormsTest, ACloseHookMayOpenAndCloseForms) {
   Probe& first = OpenProbe(1);
   Probe& second = OpenProbe(2);

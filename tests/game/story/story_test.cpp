@@ -74,7 +74,10 @@ class StoryTest : public GameTest {
     EXPECT_FALSE(RunnerCameraIsOn());
     EXPECT_FALSE(UIExtension::GetUIForm(kMainForm)->Object().IsActive());
     Tap(kPlot, "OnClickNext");
-    Tap(kPlot, "OnClickContinue", 30);
+    Until([] { return FindTouchable(kPlot, "OnClickContinue").has_value(); }, 30,
+          "the continue button");
+    EXPECT_THAT(Texts(kPlot), Contains("Continue")) << "its own key, which no other form reads";
+    Tap(kPlot, "OnClickContinue");
   }
 
   /// Closes the map and the success form as a player who takes the plain reward.

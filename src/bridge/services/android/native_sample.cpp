@@ -4,6 +4,32 @@
 
 namespace modara {
 
+int TokenEvent::Add(Handler handler) {
+  const std::scoped_lock lock(mutex);
+  handlers.emplace_back(++lastKey, std::move(handler));
+  return lastKey;
+}
+
+void TokenEvent::Remove(int key) {
+  const std::scoped_lock lock(mutex);
+  std::erase_if(handlers, [key](const auto& entry) { return entry.first == key; });
+}
+
+bool TokenEvent::HasHandlers() const {
+  const std::scoped_lock lock(mutex);
+  return !handlers.empty();
+}
+
+void TokenEvent::Raise(const std::string& token) const {
+  std::vector<std::pair<int, Handler>> called;
+  {
+    // Outside the lock a handler may add or remove handlers itself.
+    const std::scoped_lock lock(mutex);
+    called = handlers;
+  }
+  for (const auto& [key, handler] : called) handler(token);
+}
+
 void NativeSample::showNativeLoading() const {
   RunOnActivity([](const JavaObject& activity) { activity.Call("showLoading"); });
 }

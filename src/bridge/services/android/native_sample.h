@@ -1,12 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/base/signal.h"
 #include "foundation/util/singleton.h"
 
 namespace modara {
+
+/// The handlers of a token that has been found. They may be added and removed from any thread. A
+/// raise calls, on its own thread and in the order added, those that were there as it began;
+/// one removed meanwhile may still be called once.
+class TokenEvent {
+ public:
+  using Handler = std::function<void(const std::string&)>;
+
+  /// Answers the key that removes it.
+  int Add(Handler handler);
+  void Remove(int key);
+  bool HasHandlers() const;
+  void Raise(const std::string& token) const;
+
+ private:
+  mutable std::mutex mutex;
+  std::vector<std::pair<int, Handler>> handlers;
+  int lastKey = 0;
+};
 
 /// Small things asked of the host activity. Each is posted to its UI thread and returns at once,
 /// so they may be called from any thread.
@@ -22,9 +44,8 @@ class NativeSample : public Singleton<NativeSample> {
   static void VibrateStrongly() {}
   static void VibrateWeakly() {}
 
-  /// Main loop only, like every signal.
-  void loadTokenSuccess(const std::string& token) const { loadAuthorTokenSucces.Emit(token); }
-  Signal<const std::string&> loadAuthorTokenSucces;
+  void loadTokenSuccess(const std::string& token) const { loadAuthorTokenSucces.Raise(token); }
+  TokenEvent loadAuthorTokenSucces;
 };
 
 }  // namespace modara

@@ -1,6 +1,7 @@
 #include "foundation/data/localization/csv_localization_helper.h"
 
 #include "foundation/util/utility_parse.h"
+#include "framework/text.h"
 
 namespace modara {
 
@@ -11,10 +12,10 @@ void CsvLocalizationHelper::ReadEntries(PackagedData dictionaryData,
   }
   const auto lines = Lines(dictionaryData.content);
   for (size_t i = 1; i < lines.size(); ++i) {
-    const auto cells = SplitAt(lines[i], "|");
-    const int key = UtilityParse::parseInt(cells.front(), 0);
+    const auto cells = SplitAt(TrimmedUnicode(lines[i]), "|");
+    const int key = UtilityParse::parseInt(TrimmedUnicode(cells.front()), 0);
     if (cells.size() < 2 || key <= 0) continue;
-    if (!add(std::to_string(key), Replaced(Trimmed(cells[1]), "\\n", "\n"))) {
+    if (!add(std::to_string(key), Replaced(TrimmedUnicode(cells[1]), "\\n", "\n"))) {
       throw ContentError("line {}: key {} is used twice", i + 1, key);
     }
   }

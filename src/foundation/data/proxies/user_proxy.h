@@ -63,7 +63,7 @@ class UserProxy : public BaseProxy {
   /// Localized. They throw when the title table is too small.
   std::string GetTitle() const { return TitleAt(TitleIndex(0)); }
   std::string GetNextTitle() const { return TitleAt(TitleIndex(1)); }
-  std::string GetLastTitle() const { return TitleAt(std::max(TitleIndex(-1), 0)); }
+  std::string GetLastTitle() const;
   /// Made-up rivals with consecutive ranks; any six in a row differ, if there are that many names.
   std::vector<PlayerInfo> GetFakeUserNameList(int count, int startRank) const;
 

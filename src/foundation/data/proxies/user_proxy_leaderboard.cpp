@@ -84,6 +84,12 @@ int UserProxy::TitleIndex(int shift) const {
   return index == 0 && current >= count ? 1 : index;
 }
 
+std::string UserProxy::GetLastTitle() const {
+  // Before the first title, and past the end of a table of one row, the nearest row stands in.
+  const int last = std::max(static_cast<int>(TitleList.size()) - 1, 0);
+  return TitleAt(std::clamp(TitleIndex(-1), 0, last));
+}
+
 std::string UserProxy::TitleAt(int index) const {
   if (index < 0 || index >= std::ssize(TitleList)) {
     throw ContentError("The Title table has {} rows, and none at {}.", TitleList.size(), index);
