@@ -77,6 +77,12 @@ TEST_F(LeaderBoardTest, LongNamesAreCut) {
                                     {"Abcdefgh", "Abcdef..."},
                                     {"Abcdefg", "Abcdefg"},
                                     {"ÉlodieÉlo", "Élodie..."},
+                                    {"E\u0301lodieE\u0301lo", "E\u0301lodie..."},
+                                    {"🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷", "🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷..."},
+                                    {"👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩"
+                                     "‍👧",
+                                     "👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩"
+                                     "‍👧"},
                                     {"", ""}}) {
     EXPECT_EQ(RankCell::ShortName(name), shown) << name;
   }
