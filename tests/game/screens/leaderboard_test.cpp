@@ -79,13 +79,14 @@ TEST_F(LeaderBoardTest, LongNamesAreCut) {
                                     {"ÉlodieÉlo", "Élodie..."},
                                     {"E\u0301lodieE\u0301lo", "E\u0301lodie..."},
                                     {"🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷", "🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷..."},
-                                    {"👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩"
-                                     "‍👧",
-                                     "👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩"
-                                     "‍👧"},
                                     {"", ""}}) {
     EXPECT_EQ(RankCell::ShortName(name), shown) << name;
   }
+  const std::string family = "\U0001F469\u200D\U0001F469\u200D\U0001F467";
+  std::string seven;
+  for (int i = 0; i < 7; ++i) seven += family;
+  EXPECT_EQ(RankCell::ShortName(seven), seven);
+  EXPECT_EQ(RankCell::ShortName(seven + family), seven.substr(family.size()) + "...");
 }
 
 class LeaderBoardAdsTest : public LeaderBoardTest,
