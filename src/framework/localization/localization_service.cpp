@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/breaks.h"
 #include "engine/ui/text/fonts.h"
 #include "framework/root_service.h"
 #include "framework/text.h"
@@ -22,6 +23,7 @@ void LocalizationService::Load(const LoadRequest& request) {
   Fetch<DictionaryLoaded, DictionaryFailed>(request, [this](PackagedData data) {
     if (!helper->ParseDictionary(data)) throw ContentError(helper->Problem());
     SetTextLanguage(TagOf(CurrentLanguage()));
+    SetBreakLanguage(TagOf(CurrentLanguage()));
     Text::SetDictionary(
         [self = Ref(*this)](const std::string& key) { return self->GetString(key); });
   });

@@ -4,6 +4,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/breaks.h"
 #include "engine/ui/text/unicode.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/data/proxies/user_proxy.h"
@@ -50,8 +51,9 @@ void RankCell::SetIsSelf(bool value) {
 
 std::string RankCell::ShortName(const std::string& name) {
   const std::u32string characters = DecodeUtf8(name);
-  if (characters.size() <= kLongestName) return name;
-  return EncodeUtf8(std::u32string_view(characters).substr(0, kShortenedName)) + "...";
+  const std::vector<size_t> clusters = ClusterBoundaries(characters);
+  if (clusters.size() - 1 <= kLongestName) return name;
+  return EncodeUtf8(std::u32string_view(characters).substr(0, clusters[kShortenedName])) + "...";
 }
 
 void RankCell::OnClickEdit() {

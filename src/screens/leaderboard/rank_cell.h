@@ -27,7 +27,8 @@ class RankCell final : public Component {
   /// Told when the player's row asks to be renamed.
   std::function<void(RankCell&)> EditClickCB;
 
-  /// The name as a row shows it: more than 7 characters are cut to 6 and "...".
+  /// The name as a row shows it: more than 7 characters are cut to 6 and "...". A character is
+  /// what a reader sees as one, such as a flag.
   static std::string ShortName(const std::string& name);
 
  private:

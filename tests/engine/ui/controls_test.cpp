@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <map>
 
 #include "engine/scene/component_types.h"
@@ -109,6 +111,75 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersAndTakesTagsLiterally) {
   Named("field").SetActive(false);
   EXPECT_EQ(TakeNotes(), ";;");
   EXPECT_FALSE(Input::WantsTextEntry());
+}
+
+TEST_F(ControlsTest, ATextFieldStepsAndDeletesWholeClusters) {
+  Show(R"({"name": "field", "components": {"UiRect": {"size": [150, 40]}, "TextField": {}},
+           "children": [{"name": "label", "components": {"Text": {}}}]})");
+  TextField& field = On<TextField>("field");
+  field.BeginEdit();
+  Input::PushText("a🇫🇷e\u0301👩‍👩‍👧");
+  RunFrames(1);
+  Press(Key::Backspace);
+  EXPECT_EQ(field.GetText(), "a🇫🇷e\u0301");
+  Press(Key::Left);
+  Press(Key::Backspace);
+  EXPECT_EQ(field.GetText(), "ae\u0301");
+  Press(Key::Delete);
+  EXPECT_EQ(field.GetText(), "a");
+  Press(Key::Right);
+  Input::PushText("\u0301");
+  RunFrames(1);
+  Press(Key::Left);
+  Press(Key::Backspace);
+  EXPECT_EQ(field.GetText(), "a\u0301");
+}
+
+TEST_F(ControlsTest, ANameFieldCountsAndKeepsWholeClustersOfAnyScript) {
+  std::string flags13;
+  for (int i = 0; i < 13; ++i) flags13 += "🇫🇷";
+  const std::string stacked = "Z\u0335\u0321\u0322\u031B\u032A\u032B\u0310\u0352\u0357";
+  const struct {
+    std::string typed;
+    int maxLength;
+    std::string kept;
+  } cases[] = {
+      {flags13, 12, flags13.substr(8)},
+      {"🇫🇷🇩🇪🇮", 3, "🇫🇷🇩🇪🇮"},  // an odd regional indicator stands alone
+      {"🇫🇷🇩🇪🇮", 2, "🇫🇷🇩🇪"},
+      {"Mia 🇫🇷👩‍👩‍👧✨", 6, "Mia 🇫🇷👩‍👩‍👧"},
+      {"👋🏽👋🏿", 1, "👋🏽"},
+      {"❤️‍🔥x", 1, "❤️‍🔥"},
+      {stacked + "!", 1, stacked},
+      {"مريم", 3, "مري"},
+      {"สมศรี", 4, "สมศรี"},
+      {"สมศรี", 3, "สมศ"},
+      {"지민이", 2, "지민"},
+      {"\u110C\u1175\u1106\u1175\u11AB", 1, "\u110C\u1175"},
+      {"さくら", 2, "さく"},
+      {"a\tb\nc\u202Ed\u200Ce\x7f\u2028", 0, "abcd\u200Ce"},
+      {"\xED\xA0\x80x\xff", 0, "\uFFFD\uFFFD\uFFFDx\uFFFD"},
+      {"\uFFFF\U000E0001\U0002FFFF\U0010FFFF", 0, "\uFFFF\U000E0001\U0002FFFF\U0010FFFF"},
+  };
+  int made = 0;
+  for (const auto& [typed, maxLength, kept] : cases) {
+    const std::string name = fmt::format("field{}", made++);
+    Show(fmt::format(R"({{"name": "{}", "components": {{"TextField": {{"maxLength": {}}}}},
+                         "children": [{{"name": "label", "components": {{"Text": {{}}}}}}]}})",
+                     name, maxLength));
+    TextField& field = On<TextField>(name);
+    field.BeginEdit();
+    Input::PushText(typed);
+    RunFrames(1);
+    field.EndEdit();
+    EXPECT_EQ(field.GetText(), kept) << typed;
+    EXPECT_EQ(Named(name).FindDescendant("label")->Get<Text>()->VisibleText(), kept) << typed;
+    Input::PushText("+");
+    field.BeginEdit();
+    RunFrames(1);
+    EXPECT_EQ(field.GetText(), maxLength ? kept : kept + "+") << typed;
+    Named(name).Destroy();
+  }
 }
 
 TEST_F(ControlsTest, AScrollViewGlidesAndSpringsBack) {

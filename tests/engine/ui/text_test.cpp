@@ -1,8 +1,10 @@
 #include "engine/ui/text.h"
 
 #include <map>
+#include <set>
 
 #include "engine/render/texture.h"
+#include "engine/ui/text/breaks.h"
 #include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/unicode.h"
@@ -56,6 +58,87 @@ TEST(ParagraphTest, BreaksLinesAsEachScriptDoes) {
   EXPECT_EQ(Wrapped("정말 예뻐요", "정말 예뻐"), "정말 |예뻐요");
   EXPECT_EQ(Wrapped("เริ่มเล่น", "เริ่มเล่"), "เริ่ม|เล่น");
   EXPECT_EQ(Wrapped("ที่นี่", "i"), "ที่|นี่");
+  EXPECT_EQ(Wrapped("Mia 🇫🇷🇫🇷", "Mia 🇫🇷🇫"), "Mia 🇫🇷|🇫🇷");
+  // Set strictly, as Japanese is, a line never starts with a small kana or the length mark.
+  SetBreakLanguage("ja");
+  EXPECT_EQ(Wrapped("はいゲーム", "はいゲ"), "はい|ゲーム");
+  EXPECT_EQ(Wrapped("あちょっと", "あちょ"), "あ|ちょっ|と");
+  SetBreakLanguage("en");
+}
+
+TEST(ParagraphTest, ThaiBreaksOnlyBetweenWords) {
+  const std::vector<std::string> words = {"ฉัน", "ชอบ", "ชุด", "สวย", "มาก", "เรา", "ไป", "ทะเล",
+                                          "กิน", "ข้าว", "แม่", "ใส่",  "เสื้อ", "สี",   "แดง"};
+  SetBreakLanguage("th");
+  std::string text;
+  std::set<int> starts;
+  for (const std::string& word : words) {
+    starts.insert(static_cast<int>(DecodeUtf8(text).size()));
+    text += word;
+  }
+  const Paragraph paragraph = Shape(text);
+  for (const char* room : {"ทะเลข้าว", "แม่ใส่เสื้อ", "ฉันชอบชุดสวย"}) {
+    const TextBlock block = paragraph.Break(Shape(room).Break(1e6).size.x);
+    EXPECT_GT(block.lines.size(), 2u) << room;
+    EXPECT_FALSE(block.splitsWord) << room;
+    for (const TextLine& line : block.lines) {
+      EXPECT_TRUE(starts.contains(block.glyphs[line.begin].character)) << room;
+    }
+  }
+  SetBreakLanguage("en");
+}
+
+TEST(ParagraphTest, AnyTextIsLaidOutWithoutCuttingACluster) {
+  std::string stacked = "Z";
+  for (int i = 0; i < 2000; ++i) stacked += "\u0335\u0321";
+  std::string many;
+  while (many.size() < 30000) many += "ab 🇫🇷ก่";
+  const std::string names[] = {"Mia 🇫🇷👩‍👩‍👧✨",
+                               "🇫🇷🇩🇪🇮🇹🇯",
+                               "👋🏽👋🏿👩🏾‍🦱",
+                               "Ze\u0301\u0302\u0323\u0330o",
+                               "مريم الزهراء",
+                               "สมศรี ใจดี",
+                               "김지민",
+                               "\u110C\u1175\u1106\u1175\u11AB",
+                               "さくらちゃん",
+                               stacked,
+                               many,
+                               "bad\xff\xc0\xafx",
+                               "\xed\xa0\x80\xed\xb0\x80",
+                               "\uFFFF\U000E0001\U0002FFFF\U0010FFFF"};
+  for (const std::string& name : names) {
+    const Paragraph paragraph(RichText::Plain(name), {.size = 10});
+    const std::vector<size_t> clusters = ClusterBoundaries(paragraph.Source().characters);
+    for (const float width : {0.f, 25.f, 1e6f}) {
+      const TextBlock block = paragraph.Break(width);
+      ASSERT_FALSE(block.lines.empty()) << name.substr(0, 40);
+      for (const TextLine& line : block.lines) {
+        const auto start = static_cast<size_t>(block.glyphs[line.begin].character);
+        EXPECT_TRUE(std::binary_search(clusters.begin(), clusters.end(), start))
+            << name.substr(0, 40) << " at " << start;
+      }
+    }
+  }
+}
+
+TEST(BreaksTest, EveryCodePointOfTheFirstThreePlanesIsTakenOnce) {
+  std::u32string all;
+  for (char32_t c = 0; c < 0x30000; ++c) all += c;
+  all += {char32_t{0x110000}, char32_t{0xFFFFFFFF}, U'a'};
+  const std::vector<LineBreak> breaks = FindLineBreaks(all);
+  ASSERT_EQ(breaks.size(), all.size());
+  EXPECT_EQ(breaks[U'\n'], LineBreak::Forced);
+  EXPECT_EQ(breaks[0x1F1E6], LineBreak::Never);  // the first flag's two halves
+  EXPECT_EQ(breaks[0x1F1E7], LineBreak::Allowed);
+  EXPECT_EQ(breaks[0xAC00], LineBreak::Never);  // within a run of Korean syllables
+  const std::vector<size_t> clusters = ClusterBoundaries(all);
+  EXPECT_EQ(clusters.front(), 0u);
+  EXPECT_EQ(clusters.back(), all.size());
+  EXPECT_TRUE(std::adjacent_find(clusters.begin(), clusters.end(), std::greater_equal<>()) ==
+              clusters.end());
+  EXPECT_TRUE(std::binary_search(clusters.begin(), clusters.end(), 0x1F1E6));
+  EXPECT_FALSE(std::binary_search(clusters.begin(), clusters.end(), 0x1F1E7));
 }
 
 TEST(ParagraphTest, EveryLanguageFindsGlyphs) {

@@ -48,11 +48,12 @@ TEST_F(WidgetTest, TheTypewriterRevealsWholeCharactersAndEndsOnce) {
       "never finished", [&] { ends += 10; }, true);
   RunFrames(2);
   On<Typewriter>("line").ShowText(
-      "Яที่語", [&] { ++ends; }, true);
+      "Яที่🇫🇷語", [&] { ++ends; }, true);
   std::vector<std::string> steps;
   for (; ends == 0 && steps.size() < 9; RunFrames(1)) steps.push_back(On<Text>("line").GetText());
-  EXPECT_THAT(steps, ElementsAre("", "Я<color=#7E7E7E00>ที่語</color>",
-                                 "Яที่<color=#7E7E7E00>語</color>", "Яที่語<color=#7E7E7E00></color>"));
+  EXPECT_THAT(steps,
+              ElementsAre("", "Я<color=#7E7E7E00>ที่🇫🇷語</color>", "Яที่<color=#7E7E7E00>🇫🇷語</color>",
+                          "Яที่🇫🇷<color=#7E7E7E00>語</color>", "Яที่🇫🇷語<color=#7E7E7E00></color>"));
   RunSeconds(1);
   EXPECT_EQ(ends, 1);
 }

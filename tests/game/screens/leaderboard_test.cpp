@@ -77,9 +77,16 @@ TEST_F(LeaderBoardTest, LongNamesAreCut) {
                                     {"Abcdefgh", "Abcdef..."},
                                     {"Abcdefg", "Abcdefg"},
                                     {"ÉlodieÉlo", "Élodie..."},
+                                    {"E\u0301lodieE\u0301lo", "E\u0301lodie..."},
+                                    {"🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷", "🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷🇫🇷..."},
                                     {"", ""}}) {
     EXPECT_EQ(RankCell::ShortName(name), shown) << name;
   }
+  const std::string family = "\U0001F469\u200D\U0001F469\u200D\U0001F467";
+  std::string seven;
+  for (int i = 0; i < 7; ++i) seven += family;
+  EXPECT_EQ(RankCell::ShortName(seven), seven);
+  EXPECT_EQ(RankCell::ShortName(seven + family), seven.substr(family.size()) + "...");
 }
 
 class LeaderBoardAdsTest : public LeaderBoardTest,

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/breaks.h"
 #include "engine/ui/text/unicode.h"
 #include "engine/ui/ui_image.h"
 
@@ -18,6 +19,38 @@ constexpr double kBlinkSeconds = 1;
 constexpr Vec2 kCaretSize{0.09f, 1.1f};
 
 Ref<TextField> editing;
+
+/// Cuts what was just put at [begin, end) of `characters` after as many of its clusters as keep
+/// the whole within `limit` clusters, and gives the end of what is kept. Joined to what stands
+/// around it, the new text may form other clusters than it does alone, so each cut is counted.
+size_t KeepWithin(std::u32string& characters, size_t begin, size_t end, int limit) {
+  const auto fits = [limit](std::u32string_view text) {
+    return static_cast<int>(ClusterBoundaries(text).size()) - 1 <= limit;
+  };
+  if (fits(characters)) return end;
+  size_t kept = begin;
+  for (const size_t boundary : ClusterBoundaries(characters)) {
+    if (boundary <= begin) continue;
+    if (boundary > end || !fits(std::u32string(characters).erase(boundary, end - boundary))) break;
+    kept = boundary;
+  }
+  characters.erase(kept, end - kept);
+  return kept;
+}
+
+/// The nearest cluster boundary before `index`, or 0.
+size_t PreviousBoundary(std::u32string_view text, size_t index) {
+  const std::vector<size_t> boundaries = ClusterBoundaries(text);
+  const auto after = std::lower_bound(boundaries.begin(), boundaries.end(), index);
+  return after == boundaries.begin() ? 0 : *std::prev(after);
+}
+
+/// The nearest cluster boundary after `index`, or the end.
+size_t NextBoundary(std::u32string_view text, size_t index) {
+  const std::vector<size_t> boundaries = ClusterBoundaries(text);
+  const auto after = std::upper_bound(boundaries.begin(), boundaries.end(), index);
+  return after == boundaries.end() ? text.size() : *after;
+}
 
 }  // namespace
 
@@ -43,16 +76,16 @@ void TextField::SetText(const std::string& value) {
   Replace(0, std::u32string::npos, DecodeUtf8(value));
 }
 
-void TextField::Replace(size_t position, size_t count, std::u32string inserted) {
-  std::u32string characters = DecodeUtf8(text).erase(position, count);
-  std::erase_if(inserted, IsControl);
-  if (maxLength > 0) {
-    const auto room = std::max(0, maxLength - static_cast<int>(characters.size()));
-    inserted.resize(std::min(inserted.size(), static_cast<size_t>(room)));
-  }
-  caretIndex = position + inserted.size();
+void TextField::Replace(size_t begin, size_t end, std::u32string inserted) {
+  std::u32string characters = DecodeUtf8(text);
+  begin = std::min(begin, characters.size());
+  end = std::clamp(end, begin, characters.size());
+  std::erase_if(inserted, [](char32_t c) { return !IsTypeable(c); });
+  characters.replace(begin, end - begin, inserted);
+  caretIndex = begin + inserted.size();
+  if (maxLength > 0) caretIndex = KeepWithin(characters, begin, caretIndex, maxLength);
   blinkStart = Time::Unscaled();
-  const std::string value = EncodeUtf8(characters.insert(position, inserted));
+  const std::string value = EncodeUtf8(characters);
   if (std::exchange(text, value) == value) return;
   Show();
   onChange.Invoke(value);
@@ -101,7 +134,7 @@ void TextField::OnDisable() {
 
 void TextField::OnFrame() {
   if (!IsEditing()) return;
-  if (!Input::TypedText().empty()) Replace(caretIndex, 0, DecodeUtf8(Input::TypedText()));
+  if (!Input::TypedText().empty()) Replace(caretIndex, caretIndex, DecodeUtf8(Input::TypedText()));
   ReadKeys();
   if (const auto& finger = Input::Finger(); finger && finger->phase == TouchPhase::Began) {
     const std::vector<Ref<SceneObject>> hits = UiObjectsAt(finger->position);
@@ -111,10 +144,15 @@ void TextField::OnFrame() {
 }
 
 void TextField::ReadKeys() {
-  if (Input::KeyPressed(Key::Backspace) && caretIndex > 0) Replace(caretIndex - 1, 1, {});
-  if (Input::KeyPressed(Key::Delete)) Replace(caretIndex, 1, {});
-  if (Input::KeyPressed(Key::Left) && caretIndex > 0) --caretIndex;
-  if (Input::KeyPressed(Key::Right) && caretIndex < DecodeUtf8(text).size()) ++caretIndex;
+  // Each key may change the text that the next one works on.
+  const auto characters = [this] { return DecodeUtf8(text); };
+  if (Input::KeyPressed(Key::Backspace) && caretIndex > 0) {
+    Replace(PreviousBoundary(characters(), caretIndex), caretIndex, {});
+  }
+  if (Input::KeyPressed(Key::Delete))
+    Replace(caretIndex, NextBoundary(characters(), caretIndex), {});
+  if (Input::KeyPressed(Key::Left)) caretIndex = PreviousBoundary(characters(), caretIndex);
+  if (Input::KeyPressed(Key::Right)) caretIndex = NextBoundary(characters(), caretIndex);
   if (Input::KeyPressed(Key::Enter)) EndEdit();
 }
 

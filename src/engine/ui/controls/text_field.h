@@ -21,8 +21,8 @@ class TextField : public Control {
   void OnFieldsSet() override;
 
   std::string GetText() const;
-  /// Drops control characters and what is over the length limit. A change calls `onChange` and the
-  /// listeners of `Changed`, just as typing does.
+  /// Drops what can't be typed (see `IsTypeable`) and what is over the length limit. A change calls
+  /// `onChange` and the listeners of `Changed`, just as typing does.
   void SetText(const std::string& value);
 
   bool IsEditing() const { return static_cast<bool>(caret); }
@@ -40,8 +40,8 @@ class TextField : public Control {
  private:
   void OnFrame() override;
   void ReadKeys();
-  /// Puts `inserted` in the place of `count` characters, and the caret behind it.
-  void Replace(size_t position, size_t count, std::u32string inserted);
+  /// Puts `inserted` in the place of the characters [begin, end), and the caret behind it.
+  void Replace(size_t begin, size_t end, std::u32string inserted);
   void Show();
   void ShowCaret();
 
@@ -49,14 +49,14 @@ class TextField : public Control {
   Ref<Text> label;
   /// Active while the field is empty.
   Ref<SceneObject> placeholder;
-  /// In characters; 0 for no limit.
+  /// In clusters, so that a flag or an accented letter counts once; 0 for no limit.
   int maxLength = 0;
   Action onChange;
   Action onEndEdit;
   Signal<const std::string&> changed;
 
   Ref<UiImage> caret;
-  size_t caretIndex = 0;
+  size_t caretIndex = 0;  ///< In characters, on a cluster boundary.
   double blinkStart = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/ui/text/breaks.h"
 #include "engine/ui/text/font_fallback.h"
 #include "engine/ui/text/unicode.h"
 
@@ -69,10 +70,17 @@ Paragraph::Paragraph(RichText source, const TextStyle& style)
   }
 
   const std::vector<LineBreak> afterCharacter = FindLineBreaks(text.characters);
+  std::vector<bool> startsCluster(text.characters.size() + 1);
+  for (const std::size_t boundary : ClusterBoundaries(text.characters)) {
+    startsCluster[boundary] = true;
+  }
   breaks.resize(glyphs.size(), LineBreak::Never);
+  cuttable.resize(glyphs.size());
   for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
     const int next = glyphs[i + 1].character;
-    if (next != glyphs[i].character) breaks[i] = afterCharacter[next - 1];
+    if (next == glyphs[i].character) continue;
+    breaks[i] = afterCharacter[next - 1];
+    cuttable[i + 1] = startsCluster[next];
   }
 }
 
@@ -86,7 +94,7 @@ int Paragraph::LineEnd(int begin, float width, bool& splitsWord) const {
   int clusterEnd = begin;
   float pen = 0;
   for (int i = begin; i < count; ++i) {
-    if (i > begin && glyphs[i].character != glyphs[i - 1].character) clusterEnd = i;
+    if (i > begin && cuttable[i]) clusterEnd = i;
     pen += glyphs[i].advance;
     if (pen > width && !IsSpaceAt(i) && clusterEnd > begin) {
       if (wordEnd > begin) return wordEnd;

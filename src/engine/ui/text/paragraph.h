@@ -77,6 +77,7 @@ class Paragraph {
   TextStyle style;
   std::vector<PlacedGlyph> glyphs;  // at scale 1, each origin relative to the pen
   std::vector<LineBreak> breaks;    // after each glyph
+  std::vector<bool> cuttable;       // before each glyph, for a word wider than a line
 };
 
 }  // namespace modara

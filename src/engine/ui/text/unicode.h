@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace modara {
 
@@ -19,10 +18,9 @@ bool IsSpace(char32_t character);
 bool IsHan(char32_t character);
 bool IsWidePunctuation(char32_t character);
 
-/// Whether a line may end after a character.
-enum class LineBreak : char { Never, Allowed, Forced };
-
-/// One answer for each character of `text`.
-std::vector<LineBreak> FindLineBreaks(std::u32string_view text);
+/// Whether a player may type the character into a field of one line. Control characters, line
+/// and paragraph separators and the marks that turn the text's direction go; the joiners,
+/// variation selectors and tags that emoji and some scripts are made of stay.
+bool IsTypeable(char32_t character);
 
 }  // namespace modara

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/breaks.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/unicode.h"
 
@@ -21,8 +22,9 @@ void Typewriter::ShowText(const std::string& text, std::function<void()> endActi
 Routine Typewriter::Reveal(std::u32string text, std::function<void()> endAction) {
   ClearText();
   co_await Seconds(INTERVAL);
-  for (size_t shown = 1; shown <= text.size(); ++shown) {
-    if (shown < text.size() && IsCombining(text[shown])) continue;
+  const std::vector<size_t> steps = ClusterBoundaries(text);
+  for (size_t step = 1; step < steps.size(); ++step) {
+    const size_t shown = steps[step];
     Show(RichText::Escaped(EncodeUtf8(text.substr(0, shown))) + "<color=#7E7E7E00>" +
          RichText::Escaped(EncodeUtf8(text.substr(shown))) + "</color>");
     co_await Seconds(INTERVAL);

@@ -7,7 +7,8 @@
 
 namespace modara {
 
-/// Reveals a text in the label beside it, one character at a time. What is still to come is laid
+/// Reveals a text in the label beside it, one character at a time (a flag or a letter with its
+/// marks is one). What is still to come is laid
 /// out but see-through, so the lines never wrap anew. Tags in the text are shown, not read.
 class Typewriter final : public Component {
  public:
