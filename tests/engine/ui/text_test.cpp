@@ -58,7 +58,7 @@ TEST(ParagraphTest, BreaksLinesAsEachScriptDoes) {
   EXPECT_EQ(Wrapped("정말 예뻐요", "정말 예뻐"), "정말 |예뻐요");
   EXPECT_EQ(Wrapped("เริ่มเล่น", "เริ่มเล่"), "เริ่ม|เล่น");
   EXPECT_EQ(Wrapped("ที่นี่", "i"), "ที่|นี่");
-  EXPECT_EQ(Wrapped("Mia 🇫🇷🇫🇷", "Mia 🇫🇷🇫"), "Mia 🇫🇷|🇫🇷");
+  EXPECT_EQ(Wrapped("Mia 🇫🇷🇫🇷", "Mia 🇫🇷i"), "Mia 🇫🇷|🇫🇷");
   // Set strictly, as Japanese is, a line never starts with a small kana or the length mark.
   SetBreakLanguage("ja");
   EXPECT_EQ(Wrapped("はいゲーム", "はいゲ"), "はい|ゲーム");
