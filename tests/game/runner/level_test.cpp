@@ -12,17 +12,21 @@
 #include "flow/procedures/procedure_base.h"
 #include "foundation/data/proxies/proxy_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
+#include "foundation/data/rows/level_rows.h"
+#include "foundation/ui/ui_extension.h"
 #include "foundation/ui/ui_form_type.h"
 #include "game/support/game_test.h"
 #include "modes/story/dialog_manager.h"
 #include "runner/actors/player.h"
 #include "runner/ending/level_helper.h"
 #include "runner/level/game_manager.h"
+#include "runner/level/level_confg.h"
 #include "runner/level/move_helper.h"
 #include "runner/level/player_camera_setting.h"
 #include "runner/pieces/diamond.h"
 #include "runner/pieces/flat_clothes.h"
 #include "runner/pieces/gate.h"
+#include "support/matchers.h"
 
 namespace modara {
 namespace {
@@ -36,6 +40,9 @@ constexpr int kBeach3 = 3;    // three girls, a suit, two pairs of gates
 constexpr int kBeach4 = 5;    // two girls
 constexpr int kPartner = 10;  // the partner level
 constexpr int kCampus4 = 14;  // four girls and a gate of three pick-ups
+/// The diamond group layouts that a placeholder draws from.
+constexpr int kFirstDiamondGroup = 22001;
+constexpr int kDiamondGroups = 5;
 
 class LevelTest : public GameTest {
  protected:
@@ -188,6 +195,43 @@ TEST_F(LevelTest, AnyGirlCollectsADiamondForFiveButOnlyTheLeaderPicksUpClothes) 
   Touch(*clothes, *follower);
   EXPECT_FALSE(Gone(clothes));
   EXPECT_EQ(manager.GoodCount() + manager.BadCount(), 0);
+}
+
+TEST_F(LevelTest, ADiamondGroupLiesAlongTheWorldsAxesHoweverItsPlaceholderIsTurned) {
+  GameManager& manager = Enter(kBeach3);
+  // No layout of the game turns a group's placeholder, so the layout is turned here and the level
+  // built from it again.
+  const Ref<LevelConfg> layout =
+      UIExtension::LoadAssetSync<LevelConfg>(manager.CurrentDRLevel().Level_Asset_Id);
+  ASSERT_TRUE(layout);
+  std::vector<Vec3> placeholders;
+  for (DiamondData& record : layout->allDiamondConfig) {
+    if (record.AssetId != LayoutPlaceholder::RANDOM_DIAMOND_ASSETSID) continue;
+    record.WorldRotation = {0, 90, 0};
+    placeholders.push_back(record.WorldPos);
+  }
+  ASSERT_EQ(placeholders.size(), 1u);
+  const Vec3 placeholder = placeholders.front();
+  manager.DoSwitchLevel(1);
+
+  // The group is drawn at random, so its diamonds must lie as one of the groups does.
+  std::vector<testing::Matcher<const std::vector<Vec3>&>> groups;
+  for (int id = kFirstDiamondGroup; id < kFirstDiamondGroup + kDiamondGroups; ++id) {
+    const Ref<LevelConfg> group = UIExtension::LoadAssetSync<LevelConfg>(id);
+    ASSERT_TRUE(group) << id;
+    std::vector<testing::Matcher<Vec3>> spots;
+    for (const DiamondData& record : group->allDiamondConfig)
+      spots.push_back(IsNear(placeholder + record.WorldPos));
+    groups.push_back(testing::UnorderedElementsAreArray(spots));
+  }
+  // Every group fits within this of its placeholder, and the layout's other diamonds lie further.
+  constexpr float kGroupReach = 8;
+  std::vector<Vec3> laid;
+  for (const Ref<Diamond>& diamond : All<Diamond>(manager)) {
+    const Vec3 at = diamond->Object().Position();
+    if (glm::distance(at, placeholder) < kGroupReach) laid.push_back(at);
+  }
+  EXPECT_THAT(laid, testing::AnyOfArray(groups));
 }
 
 TEST_F(LevelTest, WithTheNetworkCheckOnAnOfflineDragOnlySaysSo) {

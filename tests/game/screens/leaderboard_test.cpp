@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/ui/controls/list_view.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/level_manager.h"
 #include "foundation/data/proxies/user_proxy.h"
 #include "foundation/ui/payloads/success_data.h"
@@ -30,6 +32,11 @@ class LeaderBoardTest : public ResultsTest {
     return data;
   }
 
+  /// The list's content, which scrolls the rows.
+  static UiRect& ListContent() {
+    return UIExtension::GetUIForm(kBoard)->Object().GetInChildren<ListView>()->Content();
+  }
+
   /// The rank on the row that holds the player's name, or 0.
   static int RankOfTheRowWith(const std::string& name) {
     const std::vector<std::string> texts = Texts(kBoard);
@@ -48,7 +55,12 @@ TEST_F(LeaderBoardTest, ThePlayersRowClimbsToHerNewRankAndTheScoreAddsUp) {
   EXPECT_GT(data.upRank, 0);
   EXPECT_EQ(data.curTotalScore, data.lastTotalScore + 95);
 
+  // The list is placed at the player's old rank once the panel is in, and climbs from there.
+  const float top = ListContent().AnchoredPosition().y;
+  Until([&] { return ListContent().AnchoredPosition().y != top; }, 1, "the list placed");
+  EXPECT_FLOAT_EQ(ListContent().AnchoredPosition().x, 4);
   Do(fmt::format("wait {}", kClimbSeconds));
+  EXPECT_FLOAT_EQ(ListContent().AnchoredPosition().x, 4);
   EXPECT_EQ(RankOfTheRowWith("Me"), rank.currentRank);
   EXPECT_THAT(Texts(kBoard), Contains(std::to_string(data.curTotalScore)));
 }
