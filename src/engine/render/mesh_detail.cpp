@@ -106,16 +106,19 @@ class MeshDetailMaker {
         ++busy;
       }
       const double start = ThreadSeconds();
+      bool built = false;
       {
         const std::scoped_lock making(job->making);
         if (job->mesh) {
           job->details =
               BuildMeshDetails(job->mesh->Data(), job->mesh->LocalBounds(), job->indices);
-          ++made;
+          built = true;
         }
         job->done.store(true, std::memory_order_release);
       }
+      // The counts are shared by the threads, so they change only under the queue's lock.
       const std::scoped_lock lock(mutex);
+      made += built ? 1 : 0;
       spent += ThreadSeconds() - start;
       if (--busy == 0 && jobs.empty()) ReportIdle();
     }
