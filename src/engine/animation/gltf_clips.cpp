@@ -45,6 +45,9 @@ Track ReadTrack(const tinygltf::Model& gltf, const tinygltf::AnimationSampler& s
   if (times.Count() == 0 || values.Count() != times.Count() * stride) {
     throw Error("the keys of {} don't match their times", track.target.path);
   }
+  // Clips are kept for the whole run, and grown key by key they would hold up to twice the room.
+  track.times.reserve(times.Count());
+  track.values.reserve(times.Count());
   for (size_t key = 0; key < times.Count(); ++key) {
     Vec4 value = ValueFromGltf(values.Vector(key * stride + stride / 2), track.target.property);
     // Of the two quaternions of a rotation, the one nearer the last key leads the short way round.
@@ -62,6 +65,7 @@ Clip ReadClip(const tinygltf::Model& gltf, const tinygltf::Animation& animation,
               const std::vector<std::string>& paths) {
   Clip clip;
   clip.name = animation.name;
+  clip.tracks.reserve(animation.channels.size());
   for (const tinygltf::AnimationChannel& channel : animation.channels) {
     if (channel.target_path == "weights") continue;
     const Property property = channel.target_path == "translation" ? Property::Position
@@ -82,6 +86,7 @@ std::vector<Clip> ReadGltfClips(const std::string& bytes, const std::string& fil
     const tinygltf::Model gltf = ParseGltf(bytes);
     const std::vector<std::string> paths = NodePaths(gltf);
     std::vector<Clip> clips;
+    clips.reserve(gltf.animations.size());
     for (const auto& animation : gltf.animations) clips.push_back(ReadClip(gltf, animation, paths));
     return clips;
   } catch (const std::exception& error) {
